@@ -1,0 +1,150 @@
+#include "app/Unit1.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+TForm1* Form1 = nullptr;
+
+TLabel::TLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    // A label takes the pointer's movements over it, so they never reach the group box.
+    setMouseTracking(true);
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) {
+        OnMouseMove();
+    }
+    event->accept();
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// A click is a press and a release of the left button, both on the label.
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
+                         rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (clicked && OnClick) {
+        OnClick();
+    }
+}
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
+    setMouseTracking(true);
+}
+
+void TGroupBox::mouseMoveEvent(QMouseEvent* event) {
+    if (childAt(event->position().toPoint()) == nullptr && OnMouseMove) {
+        OnMouseMove();
+    }
+    event->accept();
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(321, 171);
+    move(195, 99);
+
+    GroupBox1 = new TGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 8, 305, 105);
+    GroupBox1->OnMouseMove = [this] { GroupBox1MouseMove(); };
+
+    Label1 = new TLabel(QStringLiteral("Product Name: Veltor"), GroupBox1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new TLabel(QStringLiteral("Version ") + QStringLiteral(VELTOR_VERSION), GroupBox1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label4 = new TLabel(HomePage().host(), GroupBox1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label1->move(16, 24);
+    Label2->move(16, 48);
+    Label4->move(112, 72);
+    for (TLabel* label : {Label1, Label2, Label4}) {
+        label->adjustSize();
+    }
+    QPalette link = Label4->palette();
+    link.setColor(QPalette::WindowText, Qt::blue);
+    Label4->setPalette(link);
+    Label4->setAutoFillBackground(true);
+    Label4->setCursor(Qt::PointingHandCursor);
+    Label4->OnMouseMove = [this] { Label4MouseMove(); };
+    Label4->OnClick = [this] { Label4Click(); };
+
+    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(224, 128, 75, 25);
+    Button1->setAutoDefault(false);
+    Button1->setDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    // The only control that takes the focus, so it has it whenever the dialog opens.
+    Button1->setFocus();
+}
+
+QUrl TForm1::HomePage() {
+    return QUrl(QStringLiteral(VELTOR_HOME_PAGE));
+}
+
+void TForm1::Label4MouseMove() {
+    QFont font = Label4->font();
+    font.setUnderline(true);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setStrikeOut(false);
+    Label4->setFont(font);
+    Label4->adjustSize();
+}
+
+void TForm1::GroupBox1MouseMove() {
+    QFont font = Label4->font();
+    font.setUnderline(false);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setStrikeOut(false);
+    Label4->setFont(font);
+    Label4->adjustSize();
+}
+
+// The hand-over to the web browser is not waited for, and a failure is not reported: the
+// dialog stays as it was.
+void TForm1::Label4Click() {
+    setCursor(Qt::BusyCursor);
+    Label4->setCursor(Qt::BusyCursor);
+    QDesktopServices::openUrl(HomePage());
+    setCursor(Qt::ArrowCursor);
+    Label4->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::Button1Click() {
+    accept();
+}
+
+// There is no cancel button, so Escape does nothing; Enter presses the focused button, as
+// Space already does, without any button being the default.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <functional>
+
+class QPushButton;
+
+// A label with the click and pointer-movement events the link label needs.
+class TLabel final : public QLabel {
+    Q_OBJECT
+
+  public:
+    TLabel(const QString& text, QWidget* parent);
+
+    std::function<void()> OnClick;
+    std::function<void()> OnMouseMove;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+// A group box whose pointer-movement event fires only where none of its labels lies.
+class TGroupBox final : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit TGroupBox(QWidget* parent);
+
+    std::function<void()> OnMouseMove;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// The About dialog: the product's name and version and a link to its home page.
+class TForm1 final : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    TGroupBox* GroupBox1;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label4;
+    QPushButton* Button1;
+
+    void Label4MouseMove();
+    void GroupBox1MouseMove();
+    void Label4Click();
+    void Button1Click();
+
+    // The address the link opens.
+    static QUrl HomePage();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The About dialog, made once at start-up and shown as often as asked.
+extern TForm1* Form1;

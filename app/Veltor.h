@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/paint_box.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The game window: a fixed window with the menu bar and the board.
+class TVeltor final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TVeltor(QWidget* parent = nullptr);
+
+    TPaintBox* PaintBox1;
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* NewGame1;
+    QAction* N1;
+    QAction* Exit1;
+    QMenu* Help1;
+    QAction* About1;
+
+    void FormCreate();
+    void NewGame1Click();
+    void Exit1Click();
+    void About1Click();
+
+    void PaintBox1Paint();
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildMenu();
+    void CentreOnScreen();
+    void ShowWinMessage();
+
+    bool placed_ = false;
+};
+
+// The game window, for the life of the program.
+extern TVeltor* Veltor;

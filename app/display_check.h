@@ -1,0 +1,12 @@
+#pragma once
+
+// Without a display Qt aborts with a core dump and a page of advice. This turns a failure to
+// reach the window system, while the application object is being made, into one clear line
+// and exit status 1.
+class DisplayCheck {
+  public:
+    DisplayCheck();
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+};

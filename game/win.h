@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/indexed_from.h"
+
+namespace game {
+
+struct Cross {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(Cross, Cross) = default;
+};
+
+inline constexpr int kVisitedCapacity = 41;
+
+// The crosses entered by the last search, in the order entered: entries 1..VisitedCount.
+extern IndexedFrom<Cross, 1, kVisitedCapacity> VisitedNodes;
+extern int VisitedCount;
+
+// True when the computer's links join a cross of the top edge to one of the bottom edge.
+bool ComputerHasWon();
+
+// Depth-first search from the cross at column x, row y (note: row first).
+bool ReachesBottom(int y, int x);
+
+// Whether the cross at column x, row y (note: column first) is in the visited list.
+bool IsVisited(int x, int y);
+
+}  // namespace game

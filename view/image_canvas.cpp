@@ -1,0 +1,181 @@
+#include "view/image_canvas.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace view {
+
+namespace {
+
+QRgb ToQRgb(Rgb c) {
+    return qRgb(c.red, c.green, c.blue);
+}
+
+std::vector<int> DeviceEdges(int boardPixels, double dpr) {
+    std::vector<int> edges(static_cast<std::size_t>(boardPixels) + 1);
+    for (int i = 0; i <= boardPixels; ++i) {
+        edges[static_cast<std::size_t>(i)] = ImageCanvas::DeviceExtent(i, dpr);
+    }
+    return edges;
+}
+
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+}  // namespace
+
+int ImageCanvas::DeviceExtent(int boardPixels, double devicePixelRatio) {
+    // The small bias keeps products such as 20 x 1.15 from landing just below a whole number.
+    return static_cast<int>(std::floor(boardPixels * devicePixelRatio + 1e-9));
+}
+
+QImage ImageCanvas::MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio) {
+    QImage image(DeviceExtent(boardWidth, devicePixelRatio),
+                 DeviceExtent(boardHeight, devicePixelRatio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::black);
+    return image;
+}
+
+ImageCanvas::ImageCanvas(QImage& image, int boardWidth, int boardHeight, Rgb brush)
+    : image_(image),
+      width_(boardWidth),
+      height_(boardHeight),
+      deviceEdgeX_(DeviceEdges(boardWidth, image.devicePixelRatio())),
+      deviceEdgeY_(DeviceEdges(boardHeight, image.devicePixelRatio())),
+      brush_(ToQRgb(brush)) {
+    assert(image.format() == QImage::Format_RGB32);
+    assert(image.width() >= deviceEdgeX_.back() && image.height() >= deviceEdgeY_.back());
+}
+
+void ImageCanvas::MoveTo(int x, int y) {
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void ImageCanvas::LineTo(int x, int y) {
+    DrawLine(currentX_, currentY_, x, y);
+    MoveTo(x, y);
+}
+
+// The line covers every pixel from its start up to, not including, its end. A wide pen
+// spreads each pixel across the line's minor axis, so lines along an axis have flat ends.
+void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
+    const QRgb colour = ToQRgb(penColour_);
+    const int before = (penWidth_ - 1) / 2;
+    const int after = penWidth_ / 2 + 1;
+    const int dx = std::abs(x1 - x0);
+    const int dy = std::abs(y1 - y0);
+    if (dy == 0 && dx != 0) {
+        const int left = x0 < x1 ? x0 : x1 + 1;
+        Fill(left, y0 - before, left + dx, y0 + after, colour);
+        return;
+    }
+    if (dx == 0 && dy != 0) {
+        const int top = y0 < y1 ? y0 : y1 + 1;
+        Fill(x0 - before, top, x0 + after, top + dy, colour);
+        return;
+    }
+    const bool alongX = dx >= dy;
+    const int sx = Sign(x1 - x0);
+    const int sy = Sign(y1 - y0);
+    int error = dx - dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+        if (alongX) {
+            Fill(x, y - before, x + 1, y + after, colour);
+        } else {
+            Fill(x - before, y, x + after, y + 1, colour);
+        }
+        const int twice = 2 * error;
+        if (twice > -dy) {
+            error -= dy;
+            x += sx;
+        }
+        if (twice < dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+// The outline lies inside the box, pen width pixels deep.
+void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2);
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2);
+    const int w = std::max(penWidth_, 1);
+    Fill(left, top, right, bottom, ToQRgb(penColour_));
+    if (right - left > 2 * w && bottom - top > 2 * w) {
+        Fill(left + w, top + w, right - w, bottom - w, brush_);
+    }
+}
+
+// A board pixel belongs to the ellipse when its centre lies inside the ellipse inscribed in
+// the box; it is outline when some pixel within pen width steps of it lies outside.
+void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int w = std::max(x1, x2) - left;
+    const int h = std::max(y1, y2) - top;
+    if (w == 0 || h == 0) {
+        return;
+    }
+    const auto inside = [w, h](int i, int j) {
+        if (i < 0 || j < 0 || i >= w || j >= h) {
+            return false;
+        }
+        const std::int64_t ex = 2 * i + 1 - w;
+        const std::int64_t ey = 2 * j + 1 - h;
+        const std::int64_t ww = std::int64_t{w} * w;
+        const std::int64_t hh = std::int64_t{h} * h;
+        return ex * ex * hh + ey * ey * ww <= ww * hh;
+    };
+    const int reach = std::max(penWidth_, 1);
+    const auto onOutline = [&](int i, int j) {
+        for (int di = -reach; di <= reach; ++di) {
+            const int rest = reach - std::abs(di);
+            for (int dj = -rest; dj <= rest; ++dj) {
+                if (!inside(i + di, j + dj)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const QRgb pen = ToQRgb(penColour_);
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            if (inside(i, j)) {
+                const int x = left + i;
+                const int y = top + j;
+                Fill(x, y, x + 1, y + 1, onOutline(i, j) ? pen : brush_);
+            }
+        }
+    }
+}
+
+void ImageCanvas::Fill(int x1, int y1, int x2, int y2, QRgb colour) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width_);
+    y2 = std::min(y2, height_);
+    if (x1 >= x2 || y1 >= y2) {
+        return;
+    }
+    const int deviceLeft = deviceEdgeX_[static_cast<std::size_t>(x1)];
+    const int deviceRight = deviceEdgeX_[static_cast<std::size_t>(x2)];
+    const int deviceBottom = deviceEdgeY_[static_cast<std::size_t>(y2)];
+    for (int row = deviceEdgeY_[static_cast<std::size_t>(y1)]; row < deviceBottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        std::fill(line + deviceLeft, line + deviceRight, colour);
+    }
+}
+
+}  // namespace view

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+#include "view/canvas.h"
+
+namespace view {
+
+// The board canvas on an image. Shapes are rasterised in board pixels by the rules of the
+// Canvas interface, and each board pixel becomes one solid block of device pixels, so the
+// board is exact at scale 1 and stays sharp, never blurred, at any other scale.
+class ImageCanvas final : public Canvas {
+  public:
+    // image must be DeviceExtent(boardWidth) x DeviceExtent(boardHeight) device pixels at the
+    // image's device pixel ratio, in Format_RGB32. Drawing is clipped to the board.
+    ImageCanvas(QImage& image, int boardWidth, int boardHeight, Rgb brush);
+
+    static int DeviceExtent(int boardPixels, double devicePixelRatio);
+    // A blank image of the right size and format for a board at the given scale.
+    static QImage MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio);
+
+    void SetPenColour(Rgb colour) override { penColour_ = colour; }
+    void SetPenWidth(int width) override { penWidth_ = width; }
+    Rgb PenColour() const override { return penColour_; }
+    int PenWidth() const override { return penWidth_; }
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+
+  private:
+    void DrawLine(int x0, int y0, int x1, int y1);
+    // Fills board pixels x1..x2-1, y1..y2-1, clipped to the board.
+    void Fill(int x1, int y1, int x2, int y2, QRgb colour);
+
+    QImage& image_;
+    int width_;
+    int height_;
+    std::vector<int> deviceEdgeX_;  // device column where board column i begins, i = 0..width
+    std::vector<int> deviceEdgeY_;
+    QRgb brush_;
+    Rgb penColour_ = kBlack;
+    int penWidth_ = 1;
+    int currentX_ = 0;
+    int currentY_ = 0;
+};
+
+}  // namespace view

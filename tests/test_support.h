@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QMetaType>
+#include <QtTest>
+#include <cstdio>
+
+#include "game/lattice.h"
+#include "game/tables.h"
+#include "view/board_painting.h"
+#include "view/canvas.h"
+#include "view/image_canvas.h"
+
+Q_DECLARE_METATYPE(game::LatticeSegment)
+Q_DECLARE_METATYPE(view::Rgb)
+
+namespace game {
+inline char* toString(const LatticeSegment& s) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%d, %d) to (%d, %d)", s.from.x, s.from.y, s.to.x,
+                  s.to.y);
+    return qstrdup(buffer);
+}
+}  // namespace game
+
+namespace view {
+inline char* toString(const Rgb& c) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "rgb(%d, %d, %d)", c.red, c.green, c.blue);
+    return qstrdup(buffer);
+}
+}  // namespace view
+
+// A 300 x 300 board surface with its canvas, on the game's 30-pixel lattice.
+class BoardImage {
+  public:
+    explicit BoardImage(double devicePixelRatio = 1.0)
+        : image(view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels,
+                                               devicePixelRatio)),
+          canvas(image, view::kBoardPixels, view::kBoardPixels, view::kTeal) {
+        game::CellWidth = 30;
+        game::CellHeight = 30;
+    }
+    BoardImage(const BoardImage&) = delete;
+    BoardImage& operator=(const BoardImage&) = delete;
+
+    view::Rgb At(int x, int y) const {
+        const QRgb p = image.pixel(x, y);
+        return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+                static_cast<std::uint8_t>(qBlue(p))};
+    }
+
+    QImage image;
+    view::ImageCanvas canvas;
+};
+
+// Pixels of a small window of the image, one character per pixel: '#' black, '.' teal,
+// 'r' red, 'g' lime, '?' anything else. Rows are separated by '|'.
+inline QByteArray Picture(const BoardImage& board, int left, int top, int width, int height) {
+    QByteArray out;
+    for (int y = top; y < top + height; ++y) {
+        if (y != top) {
+            out += '|';
+        }
+        for (int x = left; x < left + width; ++x) {
+            const view::Rgb c = board.At(x, y);
+            out += c == view::kBlack  ? '#'
+                   : c == view::kTeal ? '.'
+                   : c == view::kRed  ? 'r'
+                   : c == view::kLime ? 'g'
+                                      : '?';
+        }
+    }
+    return out;
+}

@@ -1,0 +1,140 @@
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+
+#include "tests/reference_board.h"
+
+using game::LatticePoint;
+
+Q_DECLARE_METATYPE(game::LatticePoint)
+
+namespace {
+
+LatticePoint SharedEnd(game::LatticeSegment a, game::LatticeSegment b) {
+    if (a.from == b.from || a.from == b.to) {
+        return a.from;
+    }
+    if (a.to == b.from || a.to == b.to) {
+        return a.to;
+    }
+    return {-1, -1};
+}
+
+}  // namespace
+
+class TestPairing : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { game::ResetGame(); }
+
+    void repliesOfTheGame_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("reply");
+        for (const auto& [n, m] :
+             {std::pair{12, 16}, {2, 6}, {6, 2}, {10, 11}, {15, 19}, {20, 21}, {41, 40}}) {
+            QTest::addRow("%d", n) << n << m;
+        }
+    }
+
+    void repliesOfTheGame() {
+        QFETCH(int, n);
+        QTEST(game::PartnerOf(n), "reply");
+    }
+
+    void pairingIsAnInvolutionWithoutFixedPoints() {
+        for (int n = 2; n <= game::kPositionCount; ++n) {
+            const int m = game::PartnerOf(n);
+            QVERIFY(2 <= m && m <= game::kPositionCount);
+            QVERIFY(m != n);
+            QCOMPARE(game::PartnerOf(m), n);
+        }
+    }
+
+    void pairsShareTheirCommonDot_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<LatticePoint>("dot");
+        const int table[20][4] = {{2, 6, 2, 1},   {3, 7, 4, 1},   {4, 8, 6, 1},   {5, 9, 8, 1},
+                                  {10, 11, 2, 3}, {12, 16, 4, 3}, {13, 17, 6, 3}, {14, 18, 8, 3},
+                                  {15, 19, 2, 5}, {20, 21, 4, 5}, {22, 26, 6, 5}, {23, 27, 8, 5},
+                                  {24, 28, 2, 7}, {25, 29, 4, 7}, {30, 31, 6, 7}, {32, 36, 8, 7},
+                                  {33, 37, 2, 9}, {34, 38, 4, 9}, {35, 39, 6, 9}, {40, 41, 8, 9}};
+        for (const auto& r : table) {
+            QTest::addRow("%d and %d", r[0], r[1]) << r[0] << r[1] << LatticePoint{r[2], r[3]};
+        }
+    }
+
+    void pairsShareTheirCommonDot() {
+        QFETCH(int, n);
+        QFETCH(int, m);
+        QFETCH(LatticePoint, dot);
+        QCOMPARE(game::PartnerOf(n), m);
+        const LatticePoint shared = SharedEnd(game::HumanLinkOf(n), game::HumanLinkOf(m));
+        QVERIFY(shared == dot);
+    }
+
+    // Each of the 2^20 ways a game can end, one position of every pair for each player.
+    void everyFullBoardIsTheComputersAndNeverTheHumans() {
+        const auto pairs = reference::Pairs();
+        QCOMPARE(static_cast<int>(pairs.size()), 20);
+        for (std::uint32_t mask = 0; mask < (1u << 20); ++mask) {
+            std::array<int, 42> owners{};
+            owners[1] = game::kComputer;
+            for (std::size_t i = 0; i < 20; ++i) {
+                const int human = pairs[i][(mask >> i) & 1u];
+                owners[static_cast<std::size_t>(human)] = game::kHuman;
+                owners[static_cast<std::size_t>(game::PartnerOf(human))] = game::kComputer;
+            }
+            if (!reference::ComputerJoinsTopAndBottom(owners) ||
+                reference::HumanJoinsLeftAndRight(owners)) {
+                QFAIL(qPrintable(QStringLiteral("board %1").arg(mask)));
+            }
+        }
+    }
+
+    // Every set of up to four moves: only 11, 15, 24 and 33 give the computer a chain.
+    void earliestWinNeedsExactlyTheStraightChain() {
+        const auto pairs = reference::Pairs();
+        std::vector<std::vector<int>> winning;
+        std::vector<int> moves;
+        const std::function<void(std::size_t)> choose = [&](std::size_t from) {
+            game::ResetGame();
+            for (const int n : moves) {
+                reference::PlayMove(n);
+            }
+            if (game::ComputerHasWon()) {
+                winning.push_back(moves);
+            }
+            if (moves.size() == 4) {
+                return;
+            }
+            for (std::size_t i = from; i < pairs.size(); ++i) {
+                for (const int n : pairs[i]) {
+                    moves.push_back(n);
+                    choose(i + 1);
+                    moves.pop_back();
+                }
+            }
+        };
+        choose(0);
+        QCOMPARE(static_cast<int>(winning.size()), 1);
+        std::vector<int> found = winning.front();
+        std::sort(found.begin(), found.end());
+        QCOMPARE(found, (std::vector<int>{11, 15, 24, 33}));
+    }
+
+    void latestWinComesWithTheTwentiethMove() {
+        for (const int n :
+             {8, 3, 5, 10, 16, 18, 19, 13, 20, 27, 28, 22, 25, 31, 36, 37, 39, 34, 41}) {
+            reference::PlayMove(n);
+            QVERIFY(!game::ComputerHasWon());
+        }
+        reference::PlayMove(2);
+        QCOMPARE(game::PositionOwner[6], int{game::kComputer});
+        QVERIFY(game::ComputerHasWon());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPairing)
+#include "test_pairing.moc"

@@ -1,0 +1,197 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/Unit1.h"
+#include "app/Veltor.h"
+#include "game/tables.h"
+
+// Receives the addresses that the dialog hands over to the web browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    QList<QUrl> urls;
+
+  public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+void SendMove(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+bool Underlined() {
+    return Form1->Label4->font().underline();
+}
+
+// Runs checks while the dialog is shown modally, and closes it whatever they find.
+void WhileShown(const std::function<void()>& checks) {
+    QTimer::singleShot(0, [checks] {
+        checks();
+        if (Form1->isVisible()) {
+            Form1->done(0);
+        }
+    });
+}
+
+}  // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        window_ = std::make_unique<TVeltor>();
+        Veltor = window_.get();
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() {
+        Form1 = nullptr;
+        Veltor = nullptr;
+        form_.reset();
+        window_.reset();
+    }
+
+    void layoutAndTexts() {
+        QVERIFY(Form1->isHidden());
+        QCOMPARE(Form1->size(), QSize(321, 171));
+        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+        QCOMPARE(Form1->GroupBox1->geometry(), QRect(8, 8, 305, 105));
+        QVERIFY(Form1->GroupBox1->title().isEmpty());
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("Product Name: Veltor"));
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("Version 1.6"));
+        QCOMPARE(Form1->Label4->text(), TForm1::HomePage().host());
+        QVERIFY(!Form1->Label4->text().isEmpty());
+        QCOMPARE(Form1->Label1->pos(), QPoint(16, 24));
+        QCOMPARE(Form1->Label2->pos(), QPoint(16, 48));
+        QCOMPARE(Form1->Label4->pos(), QPoint(112, 72));
+        for (const QLabel* label : {Form1->Label1, Form1->Label2, Form1->Label4}) {
+            QVERIFY(QRect(QPoint(0, 0), Form1->GroupBox1->size()).contains(label->geometry()));
+        }
+        QCOMPARE(Form1->Label4->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(Form1->Label4->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!Underlined());
+        QCOMPARE(Form1->Button1->text(), QStringLiteral("Ok"));
+        QCOMPARE(Form1->Button1->geometry(), QRect(224, 128, 75, 25));
+        QVERIFY(!Form1->Button1->isDefault());
+        QVERIFY(!Form1->Button1->autoDefault());
+        const Qt::WindowFlags flags = Form1->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+
+    void showingPlaceCaptionAndFocus() {
+        Form1->setWindowTitle(QStringLiteral("something else"));
+        bool checked = false;
+        WhileShown([&] {
+            QCOMPARE(QApplication::activeModalWidget(), Form1);
+            QCOMPARE(Form1->windowTitle(), QStringLiteral("About"));
+            QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(195, 99));
+            QCOMPARE(Form1->focusWidget(), Form1->Button1);
+            checked = true;
+            Form1->close();
+        });
+        window_->About1->trigger();
+        QVERIFY(checked);
+        QVERIFY(Form1->isHidden());
+    }
+
+    void closingKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Enter") << int{Qt::Key_Return} << true;
+        QTest::newRow("keypad Enter") << int{Qt::Key_Enter} << true;
+        QTest::newRow("Space") << int{Qt::Key_Space} << true;
+        QTest::newRow("Escape") << int{Qt::Key_Escape} << false;
+    }
+
+    void closingKeys() {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        bool stillShown = false;
+        WhileShown([&] {
+            QTest::keyClick(Form1->Button1, static_cast<Qt::Key>(key));
+            stillShown = Form1->isVisible();
+        });
+        window_->About1Click();
+        QCOMPARE(stillShown, !closes);
+        QVERIFY(Form1->isHidden());
+    }
+
+    void underlineFollowsThePointerAndCarriesOver() {
+        Form1->show();
+        SendMove(Form1->Label4, QPoint(2, 2));
+        QVERIFY(Underlined());
+        QVERIFY(!Form1->Label4->font().bold() && !Form1->Label4->font().italic());
+        SendMove(Form1->GroupBox1, Form1->Label1->geometry().center());  // over Label1
+        QVERIFY(Underlined());
+        SendMove(Form1, QPoint(3, 160));  // outside the group box
+        QVERIFY(Underlined());
+        Form1->hide();
+        bool underlinedWhenShown = false;
+        WhileShown([&] {
+            underlinedWhenShown = Underlined();
+            SendMove(Form1->GroupBox1, QPoint(290, 95));
+        });
+        window_->About1Click();
+        QVERIFY(underlinedWhenShown);
+        QVERIFY(!Underlined());
+    }
+
+    void linkHandsOverTheHomePageOnce() {
+        UrlCatcher catcher;
+        const QString scheme = TForm1::HomePage().scheme();
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        Form1->show();
+        QTest::mouseClick(Form1->Label4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral(VELTOR_HOME_PAGE))});
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Form1->Label4->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // Qt's offscreen platform has no web browser, so the hand-over fails.
+    void failedHandOverChangesNothing() {
+        Form1->show();
+        SendMove(Form1->Label4, QPoint(2, 2));
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        Form1->Label4Click();
+        QCOMPARE(QApplication::topLevelWidgets(), before);
+        QVERIFY(Form1->isVisible());
+        QVERIFY(Underlined());
+        QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Form1->Label4->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void dialogLeavesTheGameAlone() {
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(150, 90));
+        const game::OwnerTable owners = game::PositionOwner;
+        const game::ComputerLinkGrid links = game::ComputerLinks;
+        const QImage board = window_->PaintBox1->Surface().copy();
+        WhileShown([] { Form1->Button1->click(); });
+        window_->About1Click();
+        QVERIFY(game::PositionOwner == owners);
+        QVERIFY(game::ComputerLinks == links);
+        QCOMPARE(window_->PaintBox1->Surface(), board);
+    }
+
+  private:
+    std::unique_ptr<TVeltor> window_;
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -9,6 +11,7 @@
 #include "app/Veltor.h"
 #include "game/tables.h"
 #include "tests/test_support.h"
+#include "view/hover.h"
 
 namespace {
 
@@ -26,6 +29,48 @@ QStringList Captions(const QList<QAction*>& actions) {
     return out;
 }
 
+QPoint PixelOf(int n) {
+    const game::LatticePoint p = game::DecodePosition(n).crossing;
+    return {30 * p.x, 30 * p.y};
+}
+
+// What a message box showed, read while it is up, before it is dismissed.
+struct MessageSeen {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    int buttons = 0;
+    bool modal = false;
+    bool bothLinksOnBoard = false;
+};
+
+// From a timer, finds each message box as it opens, records it and presses its OK button.
+void CloseMessageBoxes(MessageSeen& seen, const TVeltor& window, int human, int computer) {
+    auto* timer = new QTimer(const_cast<TVeltor*>(&window));
+    QObject::connect(timer, &QTimer::timeout, [&seen, &window, human, computer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        ++seen.count;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = static_cast<int>(box->buttons().size());
+        seen.modal = box->windowModality() == Qt::ApplicationModal;
+        const QPoint h = PixelOf(human) +
+                         (game::DecodePosition(human).row % 2 == 0 ? QPoint(15, 0) : QPoint(0, 15));
+        const QPoint c =
+            PixelOf(computer) +
+            (game::DecodePosition(computer).row % 2 == 0 ? QPoint(0, 15) : QPoint(15, 0));
+        seen.bothLinksOnBoard = SurfaceAt(window, h.x(), h.y()) == view::kRed &&
+                                SurfaceAt(window, c.x(), c.y()) == view::kLime;
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer->start(10);
+}
+
 }  // namespace
 
 class TestWindow : public QObject {
@@ -33,6 +78,7 @@ class TestWindow : public QObject {
 
   private slots:
     void init() {
+        view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
         window_ = std::make_unique<TVeltor>();
         Veltor = window_.get();
         form_ = std::make_unique<TForm1>();
@@ -108,6 +154,98 @@ class TestWindow : public QObject {
         QTimer::singleShot(0, window_->Exit1, &QAction::trigger);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!window_->isVisible());
+    }
+
+    void pressPlaysAMoveAndTheReply_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("left") << int{Qt::LeftButton} << int{Qt::NoModifier};
+        QTest::newRow("right") << int{Qt::RightButton} << int{Qt::NoModifier};
+        QTest::newRow("middle") << int{Qt::MiddleButton} << int{Qt::NoModifier};
+        QTest::newRow("shift") << int{Qt::LeftButton} << int{Qt::ShiftModifier};
+        QTest::newRow("control alt")
+            << int{Qt::RightButton} << int{Qt::ControlModifier | Qt::AltModifier};
+    }
+
+    void pressPlaysAMoveAndTheReply() {
+        QFETCH(int, button);
+        QFETCH(int, modifiers);
+        QTest::mousePress(window_->PaintBox1, static_cast<Qt::MouseButton>(button),
+                          Qt::KeyboardModifiers(modifiers), QPoint(150, 90));
+        QCOMPARE(game::PositionOwner[12], int{game::kHuman});
+        QCOMPARE(game::PositionOwner[16], int{game::kComputer});
+        QCOMPARE(game::ComputerLinks[4][4], 1);
+        QCOMPARE(SurfaceAt(*window_, 150, 90), view::kRed);
+        QCOMPARE(SurfaceAt(*window_, 100, 120), view::kLime);
+        QCOMPARE(SurfaceAt(*window_, 90, 120), view::kBlack);  // its cross on top
+    }
+
+    void doubleClickPlaysOneMove() {
+        QTest::mouseDClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(150, 90));
+        int taken = 0;
+        for (int n = 1; n <= game::kPositionCount; ++n) {
+            taken += game::PositionOwner[n] != game::kFree;
+        }
+        QCOMPARE(taken, 3);
+    }
+
+    void pressesOnTakenOrNoPositionChangeNothing_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("opening position") << QPoint(30, 30);
+        QTest::newRow("played position") << QPoint(150, 90);
+        QTest::newRow("its reply") << QPoint(120, 120);
+        QTest::newRow("edge dot") << QPoint(0, 30);
+        QTest::newRow("bottom-right corner") << QPoint(299, 299);
+    }
+
+    void pressesOnTakenOrNoPositionChangeNothing() {
+        QFETCH(QPoint, at);
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(150, 90));
+        const game::OwnerTable owners = game::PositionOwner;
+        const game::ComputerLinkGrid links = game::ComputerLinks;
+        const QImage board = window_->PaintBox1->Surface().copy();
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(game::PositionOwner == owners);
+        QVERIFY(game::ComputerLinks == links);
+        QCOMPARE(window_->PaintBox1->Surface(), board);
+    }
+
+    void winMessageShowsAfterEveryMoveOnceWon() {
+        MessageSeen seen;
+        CloseMessageBoxes(seen, *window_, 33, 37);
+        for (const int n : {11, 15, 24}) {
+            QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(n));
+        }
+        QCOMPARE(seen.count, 0);
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(33));
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("I win"));
+        QCOMPARE(seen.text, QStringLiteral("I'm sorry but I win"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen.modal);
+        QVERIFY(seen.bothLinksOnBoard);
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(12));
+        QCOMPARE(seen.count, 2);
+        QCOMPARE(game::PositionOwner[16], int{game::kComputer});
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(12));
+        QCOMPARE(seen.count, 2);  // a taken position plays nothing, so no message
+
+        window_->NewGame1->trigger();
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(12));
+        QCOMPARE(seen.count, 2);
+        QCOMPARE(game::PositionOwner[12], int{game::kHuman});
+        QCOMPARE(game::PositionOwner[33], int{game::kFree});
+    }
+
+    void hoverFollowsThePointerWithoutAButton() {
+        QMouseEvent move(QEvent::MouseMove, QPointF(150, 90),
+                         window_->PaintBox1->mapToGlobal(QPointF(150, 90)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_->PaintBox1, &move);
+        QCOMPARE(SurfaceAt(*window_, 135, 90), view::kRed);
+        QCOMPARE(game::PositionOwner[12], int{game::kFree});
+        QVERIFY(window_->PaintBox1->hasMouseTracking());
     }
 
   private:

@@ -8,6 +8,16 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// Pure blue is the link's colour, but on a dark desktop palette it can hardly be read; there
+// the link takes a light blue instead.
+QColor LinkColourOn(const QColor& background) {
+    return background.lightnessF() >= 0.5f ? QColor(Qt::blue) : QColor(138, 180, 248);
+}
+
+}  // namespace
+
 TLabel::TLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     // A label takes the pointer's movements over it, so they never reach the group box.
     setMouseTracking(true);
@@ -72,9 +82,7 @@ TForm1::TForm1(QWidget* parent)
     for (TLabel* label : {Label1, Label2, Label4}) {
         label->adjustSize();
     }
-    QPalette link = Label4->palette();
-    link.setColor(QPalette::WindowText, Qt::blue);
-    Label4->setPalette(link);
+    ColourLink();
     Label4->setAutoFillBackground(true);
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->OnMouseMove = [this] { Label4MouseMove(); };
@@ -88,6 +96,19 @@ TForm1::TForm1(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     // The only control that takes the focus, so it has it whenever the dialog opens.
     Button1->setFocus();
+}
+
+void TForm1::ColourLink() {
+    QPalette link = Label4->palette();
+    link.setColor(QPalette::WindowText, LinkColourOn(palette().color(QPalette::Window)));
+    Label4->setPalette(link);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        ColourLink();
+    }
+    QDialog::changeEvent(event);
 }
 
 QUrl TForm1::HomePage() {

@@ -62,6 +62,10 @@ class TForm1 final : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void ColourLink();
 };
 
 // The About dialog, made once at start-up and shown as often as asked.

@@ -1,6 +1,5 @@
 #include "app/program_icon.h"
 
-#include <QPainter>
 #include <array>
 
 namespace {
@@ -28,14 +27,17 @@ constexpr std::array kDesign{
 QImage ProgramIconImage(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
     for (const GridRect& r : kDesign) {
-        // Edges rounded to whole pixels keep every size sharp.
+        // Edges fall on whole pixels at every multiple of 16, so each size stays sharp.
         const int left = r.x * size / 16;
         const int top = r.y * size / 16;
         const int right = (r.x + r.width) * size / 16;
         const int bottom = (r.y + r.height) * size / 16;
-        painter.fillRect(left, top, right - left, bottom - top, QColor(r.colour));
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                image.setPixel(x, y, r.colour);
+            }
+        }
     }
     return image;
 }

@@ -1,0 +1,74 @@
+# Helpers for tests that drive the real program in an X server (run under xvfb-run).
+# Waits poll the screen until a deadline instead of sleeping for a guessed time.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# find_window CAPTION [SECONDS]: prints the id of the window with exactly that caption.
+find_window() {
+    local caption=$1 deadline=$((SECONDS + ${2:-20})) id
+    while [ $SECONDS -lt $deadline ]; do
+        id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# window_gone ID [SECONDS]: waits until the window is no longer shown.
+window_gone() {
+    local id=$1 deadline=$((SECONDS + ${2:-20}))
+    while [ $SECONDS -lt $deadline ]; do
+        xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$id" || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# pixel X Y: the screen colour at (X, Y) as RRGGBB.
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
+        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'a-f' 'A-F'
+}
+
+# wait_for_pixel X Y RRGGBB [SECONDS]
+wait_for_pixel() {
+    local deadline=$((SECONDS + ${4:-20})) seen
+    while [ $SECONDS -lt $deadline ]; do
+        seen=$(pixel "$1" "$2")
+        [ "$seen" = "$3" ] && return 0
+        sleep 0.05
+    done
+    echo "pixel ($1, $2) is $seen, not $3" >&2
+    return 1
+}
+
+# window_origin ID: prints "X Y", the window's top-left corner on the screen.
+window_origin() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# window_size ID: prints "WIDTH HEIGHT".
+window_size() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}'
+}
+
+# count_windows: how many of the program's windows are shown, menus included.
+count_windows() {
+    xdotool search --onlyvisible --classname veltor 2>/dev/null | wc -l
+}
+
+# wait_for_more_windows N [SECONDS]: waits until more than N of them are shown.
+wait_for_more_windows() {
+    local deadline=$((SECONDS + ${2:-20}))
+    while [ $SECONDS -lt $deadline ]; do
+        [ "$(count_windows)" -gt "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A whole run of the program: start, 50 games played until the board is full, the About
+# dialog shown 10 times, File > Exit. Under the sanitizer build, LeakSanitizer checks at exit
+# that nothing of the program's own leaked; any report makes the exit status non-zero.
+set -uo pipefail
+. "$(dirname "$0")/lib.sh"
+program=$1
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+
+# Free positions in ascending order fill the board in 20 moves; the computer's chain is
+# complete only with the 20th, so each game ends with exactly one win message.
+moves="90,30 150,30 210,30 270,30 30,90 150,90 210,90 270,90 60,120 90,150 210,150
+       270,150 60,180 120,180 150,210 270,210 60,240 120,240 180,240 210,270"
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+id=$(find_window "Veltor ") || fail "no window"
+read -r wx wy < <(window_origin "$id")
+read -r _ wh < <(window_size "$id")
+bx=$((wx + 5))
+by=$((wy + wh - 320 + 13))
+wait_for_pixel $((bx + 30)) $((by + 30)) 00FF00 || fail "no board"
+
+for game in $(seq 1 50); do
+    presses=()
+    for m in $moves; do
+        presses+=(mousemove $((bx + ${m%,*})) $((by + ${m#*,})) mousedown 1 mouseup 1)
+    done
+    xdotool "${presses[@]}"
+    box=$(find_window "I win") || fail "game $game: no win message"
+    xdotool windowfocus --sync "$box" key Return
+    window_gone "$box" || fail "game $game: the win message did not close"
+    xdotool windowfocus --sync "$id"
+    before=$(count_windows)
+    xdotool key alt+f
+    wait_for_more_windows "$before" || fail "game $game: no File menu"
+    xdotool key n
+    wait_for_pixel $((bx + 165)) $((by + 90)) 000000 || fail "game $game: New Game left the board"
+done
+
+for showing in $(seq 1 10); do
+    xdotool windowfocus --sync "$id"
+    before=$(count_windows)
+    xdotool key alt+h
+    wait_for_more_windows "$before" || fail "showing $showing: no Help menu"
+    xdotool key a
+    about=$(find_window "About") || fail "showing $showing: no About dialog"
+    xdotool windowfocus --sync "$about" key Return
+    window_gone "$about" || fail "showing $showing: the About dialog did not close"
+done
+
+xdotool windowfocus --sync "$id"
+before=$(count_windows)
+xdotool key alt+f
+wait_for_more_windows "$before" || fail "no File menu at the end"
+xdotool key e
+deadline=$((SECONDS + 60))
+while kill -0 $pid 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+kill -0 $pid 2>/dev/null && fail "File > Exit did not end the program"
+wait $pid
+status=$?
+trap - EXIT
+[ $status -eq 0 ] || fail "exit status $status"
+echo "50 games, 10 About showings, exit status 0"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -61,6 +62,51 @@ inline bool ComputerJoinsTopAndBottom(const std::array<int, 42>& owners) {
 
 inline bool HumanJoinsLeftAndRight(const std::array<int, 42>& owners) {
     return Joins(owners, game::kHuman, false);
+}
+
+// Which diamond holds a pixel, worked out from the diamonds' own inequalities; outside the
+// box the two bands where truncating division still gives positions 1 and 5.
+inline int ReferencePositionAt(std::int64_t X, std::int64_t Y) {
+    const std::int64_t sum = X + Y;
+    const std::int64_t difference = Y - X;
+    int n = 0;
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            if ((x + y) % 2 != 0) {
+                continue;
+            }
+            ++n;  // positions run left to right along each row, rows top to bottom
+            if (30 * (x + y) - 30 <= sum && sum < 30 * (x + y) + 30 &&
+                30 * (y - x) - 30 <= difference && difference < 30 * (y - x) + 30) {
+                return n;
+            }
+        }
+    }
+    if (-29 <= sum && sum <= 89 && -30 <= difference && difference <= 29) {
+        return 1;
+    }
+    if (270 <= sum && sum <= 329 && -329 <= difference && difference <= -211) {
+        return 5;
+    }
+    return 0;
+}
+
+// The 20 pairs of the computer's replies, as listed with their common dots.
+inline constexpr int kPairTable[20][2] = {{2, 6},   {3, 7},   {4, 8},   {5, 9},   {10, 11},
+                                          {12, 16}, {13, 17}, {14, 18}, {15, 19}, {20, 21},
+                                          {22, 26}, {23, 27}, {24, 28}, {25, 29}, {30, 31},
+                                          {32, 36}, {33, 37}, {34, 38}, {35, 39}, {40, 41}};
+
+inline int ReferencePartner(int n) {
+    for (const auto& pair : kPairTable) {
+        if (pair[0] == n) {
+            return pair[1];
+        }
+        if (pair[1] == n) {
+            return pair[0];
+        }
+    }
+    return 0;
 }
 
 // The game tables' owners as a plain array.

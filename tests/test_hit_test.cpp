@@ -3,32 +3,10 @@
 #include <limits>
 
 #include "game/lattice.h"
+#include "tests/reference_board.h"
 #include "view/hit_test.h"
 
-namespace {
-
-// Which diamond holds a pixel, worked out from the diamonds' own inequalities; outside the
-// box the two bands where truncating division still gives positions 1 and 5.
-int ReferencePositionAt(int X, int Y) {
-    const int sum = X + Y;
-    const int difference = Y - X;
-    for (int n = 1; n <= game::kPositionCount; ++n) {
-        const game::LatticePoint p = game::DecodePosition(n).crossing;
-        if (30 * (p.x + p.y) - 30 <= sum && sum < 30 * (p.x + p.y) + 30 &&
-            30 * (p.y - p.x) - 30 <= difference && difference < 30 * (p.y - p.x) + 30) {
-            return n;
-        }
-    }
-    if (-29 <= sum && sum <= 89 && -30 <= difference && difference <= 29) {
-        return 1;
-    }
-    if (270 <= sum && sum <= 329 && -329 <= difference && difference <= -211) {
-        return 5;
-    }
-    return 0;
-}
-
-}  // namespace
+using reference::ReferencePositionAt;
 
 class TestHitTest : public QObject {
     Q_OBJECT

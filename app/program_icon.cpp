@@ -1,5 +1,7 @@
 #include "app/program_icon.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <array>
 
 namespace {
@@ -22,6 +24,25 @@ constexpr std::array kDesign{
     GridRect{6, 14, 4, 2, kIconLime},  //
 };
 
+// Draws the icon when a size is asked for, so start-up renders only what the window system
+// takes, and every size is drawn sharp rather than scaled.
+class ProgramIconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawImage(rect, ProgramIconImage(std::min(rect.width(), rect.height())));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(ProgramIconImage(std::min(size.width(), size.height())));
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+};
+
 }  // namespace
 
 QImage ProgramIconImage(int size) {
@@ -34,18 +55,13 @@ QImage ProgramIconImage(int size) {
         const int right = (r.x + r.width) * size / 16;
         const int bottom = (r.y + r.height) * size / 16;
         for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) {
-                image.setPixel(x, y, r.colour);
-            }
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + left, line + right, r.colour);
         }
     }
     return image;
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    }
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }

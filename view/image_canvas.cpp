@@ -111,10 +111,16 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int top = std::min(y1, y2);
     const int bottom = std::max(y1, y2);
     const int w = std::max(penWidth_, 1);
-    Fill(left, top, right, bottom, ToQRgb(penColour_));
-    if (right - left > 2 * w && bottom - top > 2 * w) {
-        Fill(left + w, top + w, right - w, bottom - w, brush_);
+    const QRgb pen = ToQRgb(penColour_);
+    if (right - left <= 2 * w || bottom - top <= 2 * w) {
+        Fill(left, top, right, bottom, pen);
+        return;
     }
+    Fill(left, top, right, top + w, pen);
+    Fill(left, bottom - w, right, bottom, pen);
+    Fill(left, top + w, left + w, bottom - w, pen);
+    Fill(right - w, top + w, right, bottom - w, pen);
+    Fill(left + w, top + w, right - w, bottom - w, brush_);
 }
 
 // A board pixel belongs to the ellipse when its centre lies inside the ellipse inscribed in
@@ -150,13 +156,21 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         return false;
     };
     const QRgb pen = ToQRgb(penColour_);
+    // Each row is drawn as runs of one colour.
     for (int j = 0; j < h; ++j) {
-        for (int i = 0; i < w; ++i) {
-            if (inside(i, j)) {
-                const int x = left + i;
-                const int y = top + j;
-                Fill(x, y, x + 1, y + 1, onOutline(i, j) ? pen : brush_);
+        int i = 0;
+        while (i < w) {
+            if (!inside(i, j)) {
+                ++i;
+                continue;
             }
+            const bool outline = onOutline(i, j);
+            int end = i + 1;
+            while (end < w && inside(end, j) && onOutline(end, j) == outline) {
+                ++end;
+            }
+            Fill(left + i, top + j, left + end, top + j + 1, outline ? pen : brush_);
+            i = end;
         }
     }
 }

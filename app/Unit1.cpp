@@ -116,23 +116,21 @@ QUrl TForm1::HomePage() {
 }
 
 void TForm1::Label4MouseMove() {
-    QFont font = Label4->font();
-    font.setUnderline(true);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setStrikeOut(false);
-    Label4->setFont(font);
-    Label4->adjustSize();
+    SetLinkUnderlined(true);
 }
 
 void TForm1::GroupBox1MouseMove() {
+    SetLinkUnderlined(false);
+}
+
+// The link's font is underlined or plain, never bold or italic.
+void TForm1::SetLinkUnderlined(bool underlined) {
     QFont font = Label4->font();
-    font.setUnderline(false);
+    font.setUnderline(underlined);
     font.setBold(false);
     font.setItalic(false);
     font.setStrikeOut(false);
     Label4->setFont(font);
-    Label4->adjustSize();
 }
 
 // The hand-over to the web browser is not waited for, and a failure is not reported: the

@@ -66,6 +66,7 @@ class TForm1 final : public QDialog {
 
   private:
     void ColourLink();
+    void SetLinkUnderlined(bool underlined);
 };
 
 // The About dialog, made once at start-up and shown as often as asked.

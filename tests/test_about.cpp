@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "app/Veltor.h"
 #include "game/tables.h"
+#include "tests/game_windows.h"
 
 // Receives the addresses that the dialog hands over to the web browser.
 class UrlCatcher : public QObject {
@@ -49,20 +50,12 @@ class TestAbout : public QObject {
 
   private slots:
     void init() {
-        window_ = std::make_unique<TVeltor>();
-        Veltor = window_.get();
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        windows_ = std::make_unique<GameWindows>();
+        window_ = windows_->window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
-    void cleanup() {
-        Form1 = nullptr;
-        Veltor = nullptr;
-        form_.reset();
-        window_.reset();
-    }
+    void cleanup() { windows_.reset(); }
 
     void layoutAndTexts() {
         QVERIFY(Form1->isHidden());
@@ -189,8 +182,8 @@ class TestAbout : public QObject {
     }
 
   private:
-    std::unique_ptr<TVeltor> window_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<GameWindows> windows_;
+    TVeltor* window_ = nullptr;
 };
 
 QTEST_MAIN(TestAbout)

@@ -10,6 +10,7 @@
 #include "app/Unit1.h"
 #include "app/Veltor.h"
 #include "game/tables.h"
+#include "tests/game_windows.h"
 #include "tests/test_support.h"
 #include "view/hover.h"
 
@@ -78,27 +79,18 @@ class TestWindow : public QObject {
 
   private slots:
     void init() {
-        view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
-        window_ = std::make_unique<TVeltor>();
-        Veltor = window_.get();
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        windows_ = std::make_unique<GameWindows>();
+        window_ = windows_->window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
-    void cleanup() {
-        Form1 = nullptr;
-        Veltor = nullptr;
-        form_.reset();
-        window_.reset();
-    }
+    void cleanup() { windows_.reset(); }
 
     void captionSizesAndPlace() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Veltor "));
         QCOMPARE(window_->centralWidget()->size(), QSize(310, 320));
         QCOMPARE(window_->PaintBox1->geometry(), QRect(5, 13, 300, 300));
-        QCOMPARE(window_->PaintBox1->mapTo(window_.get(), QPoint(0, 0)).y(),
+        QCOMPARE(window_->PaintBox1->mapTo(window_, QPoint(0, 0)).y(),
                  window_->menuBar()->height() + 13);
         QCOMPARE(game::CellWidth, 30);
         QCOMPARE(game::CellHeight, 30);
@@ -249,8 +241,8 @@ class TestWindow : public QObject {
     }
 
   private:
-    std::unique_ptr<TVeltor> window_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<GameWindows> windows_;
+    TVeltor* window_ = nullptr;
 };
 
 QTEST_MAIN(TestWindow)

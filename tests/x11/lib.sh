@@ -72,3 +72,21 @@ wait_for_more_windows() {
     done
     return 1
 }
+
+# exit_by_menu WINDOW PID: File > Exit by Alt+F, E; fails unless the program then ends with
+# exit status 0.
+exit_by_menu() {
+    local id=$1 pid=$2 before deadline status
+    xdotool windowfocus --sync "$id"
+    before=$(count_windows)
+    xdotool key alt+f
+    wait_for_more_windows "$before" || fail "Alt+F did not open the File menu"
+    xdotool key e
+    deadline=$((SECONDS + 60))
+    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && fail "File > Exit did not end the program"
+    wait "$pid"
+    status=$?
+    trap - EXIT
+    [ $status -eq 0 ] || fail "exit status $status"
+}

@@ -24,16 +24,5 @@ xdotool mousemove $((bx + 150)) $((by + 90)) click 1
 wait_for_pixel $((bx + 135)) $((by + 90)) FF0000 || fail "the human's link did not appear"
 wait_for_pixel $((bx + 100)) $((by + 120)) 00FF00 || fail "the computer's reply did not appear"
 
-xdotool windowfocus --sync "$id"
-before=$(count_windows)
-xdotool key alt+f
-wait_for_more_windows "$before" || fail "Alt+F did not open the File menu"
-xdotool key e
-deadline=$((SECONDS + 20))
-while kill -0 $pid 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
-kill -0 $pid 2>/dev/null && fail "File > Exit did not end the program"
-wait $pid
-status=$?
-trap - EXIT
-[ $status -eq 0 ] || fail "exit status $status"
+exit_by_menu "$id" "$pid"
 echo "smoke test passed"

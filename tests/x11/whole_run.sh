@@ -50,16 +50,5 @@ for showing in $(seq 1 10); do
     window_gone "$about" || fail "showing $showing: the About dialog did not close"
 done
 
-xdotool windowfocus --sync "$id"
-before=$(count_windows)
-xdotool key alt+f
-wait_for_more_windows "$before" || fail "no File menu at the end"
-xdotool key e
-deadline=$((SECONDS + 60))
-while kill -0 $pid 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
-kill -0 $pid 2>/dev/null && fail "File > Exit did not end the program"
-wait $pid
-status=$?
-trap - EXIT
-[ $status -eq 0 ] || fail "exit status $status"
+exit_by_menu "$id" "$pid"
 echo "50 games, 10 About showings, exit status 0"

@@ -101,6 +101,15 @@ class TestAbout : public QObject {
         QVERIFY(Form1->isHidden());
     }
 
+    void placeTheUserMovedItToCarriesOver() {
+        WhileShown([] { Form1->move(300, 200); });
+        window_->About1Click();
+        QPoint place;
+        WhileShown([&] { place = Form1->frameGeometry().topLeft(); });
+        window_->About1Click();
+        QCOMPARE(place, QPoint(300, 200));
+    }
+
     void closingKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("closes");

@@ -71,12 +71,12 @@ void TVeltor::About1Click() {
 }
 
 void TVeltor::PaintBox1Paint() {
-    view::PaintBox1Paint(PaintBox1->Canvas());
+    view::PaintBox1Paint(PaintBox1->BoardCanvas());
     PaintBox1->update();
 }
 
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->Canvas(), X, Y);
+    const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->BoardCanvas(), X, Y);
     PaintBox1->update();
     if (outcome == view::PressOutcome::kComputerWins) {
         ShowWinMessage();
@@ -84,7 +84,7 @@ void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, 
 }
 
 void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
-    view::PaintBox1MouseMove(PaintBox1->Canvas(), X, Y);
+    view::PaintBox1MouseMove(PaintBox1->BoardCanvas(), X, Y);
     PaintBox1->update();
 }
 

@@ -32,7 +32,7 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-view::Canvas& TPaintBox::Canvas() {
+view::Canvas& TPaintBox::BoardCanvas() {
     if (EnsureSurface() && OnPaint) {
         OnPaint();
     }
@@ -52,7 +52,7 @@ bool TPaintBox::EnsureSurface() {
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
-    Canvas();
+    BoardCanvas();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), surface_);
 }

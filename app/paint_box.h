@@ -21,7 +21,7 @@ class TPaintBox final : public QWidget {
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
 
     // The canvas of the surface at the widget's current scale.
-    view::Canvas& Canvas();
+    view::Canvas& BoardCanvas();
     const QImage& Surface() const { return surface_; }
 
   protected:

@@ -90,3 +90,21 @@ exit_by_menu() {
     trap - EXIT
     [ $status -eq 0 ] || fail "exit status $status"
 }
+
+# start_game PROGRAM: starts the program at scale 1 and waits for its board. Sets pid, id
+# (the game window) and bx, by (the board's top-left pixel on the screen).
+start_game() {
+    local wx wy ww wh
+    "$1" &
+    pid=$!
+    trap 'kill $pid 2>/dev/null' EXIT
+    id=$(find_window "Veltor ") || fail "no window captioned 'Veltor '"
+    read -r wx wy < <(window_origin "$id")
+    read -r ww wh < <(window_size "$id")
+    [ "$ww" -eq 310 ] || fail "window is $ww pixels wide, not 310"
+    # The client area is 310 x 320 below the menu bar, the board at (5, 13) in it.
+    bx=$((wx + 5))
+    by=$((wy + wh - 320 + 13))
+    wait_for_pixel $((bx + 15)) $((by + 15)) 008080 || fail "the teal board never showed"
+    wait_for_pixel $((bx + 30)) $((by + 30)) 00FF00 || fail "the opening link is missing"
+}

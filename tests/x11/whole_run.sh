@@ -12,15 +12,7 @@ export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
 moves="90,30 150,30 210,30 270,30 30,90 150,90 210,90 270,90 60,120 90,150 210,150
        270,150 60,180 120,180 150,210 270,210 60,240 120,240 180,240 210,270"
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-id=$(find_window "Veltor ") || fail "no window"
-read -r wx wy < <(window_origin "$id")
-read -r _ wh < <(window_size "$id")
-bx=$((wx + 5))
-by=$((wy + wh - 320 + 13))
-wait_for_pixel $((bx + 30)) $((by + 30)) 00FF00 || fail "no board"
+start_game "$program"
 
 for game in $(seq 1 50); do
     presses=()

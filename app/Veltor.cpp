@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "app/Unit1.h"
-#include "app/program_icon.h"
 #include "game/tables.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
@@ -22,7 +21,6 @@ TVeltor::TVeltor(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Veltor"));
     setWindowTitle(QStringLiteral("Veltor "));
-    setWindowIcon(ProgramIcon());
     setCentralWidget(new QWidget(this));
     PaintBox1 = new TPaintBox(centralWidget());
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -71,7 +69,7 @@ void TVeltor::About1Click() {
 }
 
 void TVeltor::PaintBox1Paint() {
-    view::PaintBox1Paint(PaintBox1->BoardCanvas());
+    view::PaintBox1Paint(PaintBox1->FreshCanvas());
     PaintBox1->update();
 }
 

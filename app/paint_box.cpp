@@ -39,6 +39,11 @@ view::Canvas& TPaintBox::BoardCanvas() {
     return *canvas_;
 }
 
+view::Canvas& TPaintBox::FreshCanvas() {
+    EnsureSurface();
+    return *canvas_;
+}
+
 bool TPaintBox::EnsureSurface() {
     const double dpr = devicePixelRatioF();
     if (canvas_ && surface_.devicePixelRatio() == dpr &&

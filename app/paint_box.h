@@ -20,8 +20,11 @@ class TPaintBox final : public QWidget {
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
 
-    // The canvas of the surface at the widget's current scale.
+    // The canvas of the board at the widget's current scale, for drawing onto the board as it
+    // stands: a surface made anew is repainted first.
     view::Canvas& BoardCanvas();
+    // The same canvas for a drawing that covers the whole board, which needs no repaint first.
+    view::Canvas& FreshCanvas();
     const QImage& Surface() const { return surface_; }
 
   protected:

@@ -32,9 +32,7 @@ class TestCanvas : public QObject {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         BoardImage board;
-        board.image.fill(qRgb(0, 128, 128));
-        board.canvas.SetPenColour(kBlack);
-        board.canvas.SetPenWidth(1);
+        board.Clear(qRgb(0, 128, 128), kBlack, 1);
         board.canvas.MoveTo(from.x(), from.y());
         board.canvas.LineTo(to.x(), to.y());
         QTEST(Picture(board, 10, 10, 6, 6), "picture");
@@ -42,9 +40,7 @@ class TestCanvas : public QObject {
 
     void widePenHasFlatEnds() {
         BoardImage board;
-        board.image.fill(qRgb(0, 128, 128));
-        board.canvas.SetPenColour(kRed);
-        board.canvas.SetPenWidth(3);
+        board.Clear(qRgb(0, 128, 128), kRed, 3);
         board.canvas.MoveTo(11, 12);
         board.canvas.LineTo(14, 12);
         board.canvas.MoveTo(18, 10);
@@ -55,9 +51,7 @@ class TestCanvas : public QObject {
 
     void lineToMovesTheCurrentPoint() {
         BoardImage board;
-        board.image.fill(qRgb(0, 128, 128));
-        board.canvas.SetPenColour(kBlack);
-        board.canvas.SetPenWidth(1);
+        board.Clear(qRgb(0, 128, 128), kBlack, 1);
         board.canvas.MoveTo(10, 10);
         board.canvas.LineTo(13, 10);
         board.canvas.LineTo(13, 12);
@@ -66,18 +60,14 @@ class TestCanvas : public QObject {
 
     void rectangleExcludesItsRightAndBottomEdges() {
         BoardImage board;
-        board.image.fill(qRgb(255, 0, 0));
-        board.canvas.SetPenColour(kBlack);
-        board.canvas.SetPenWidth(1);
+        board.Clear(qRgb(255, 0, 0), kBlack, 1);
         board.canvas.Rectangle(10, 10, 15, 14);
         QCOMPARE(Picture(board, 10, 10, 6, 5), QByteArray("#####r|#...#r|#...#r|#####r|rrrrrr"));
     }
 
     void ellipseIsARoundSevenPixelDot() {
         BoardImage board;
-        board.image.fill(qRgb(255, 0, 0));
-        board.canvas.SetPenColour(kBlack);
-        board.canvas.SetPenWidth(1);
+        board.Clear(qRgb(255, 0, 0), kBlack, 1);
         board.canvas.Ellipse(10, 10, 17, 17);
         QCOMPARE(Picture(board, 10, 10, 7, 7),
                  QByteArray("rr###rr|r#...#r|#.....#|#.....#|#.....#|r#...#r|rr###rr"));
@@ -85,9 +75,7 @@ class TestCanvas : public QObject {
 
     void drawingIsClippedToTheBoard() {
         BoardImage board;
-        board.image.fill(qRgb(0, 128, 128));
-        board.canvas.SetPenColour(kBlack);
-        board.canvas.SetPenWidth(3);
+        board.Clear(qRgb(0, 128, 128), kBlack, 3);
         board.canvas.MoveTo(-50, 299);
         board.canvas.LineTo(400, 299);
         board.canvas.SetPenWidth(1);

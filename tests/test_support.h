@@ -44,6 +44,13 @@ class BoardImage {
     BoardImage(const BoardImage&) = delete;
     BoardImage& operator=(const BoardImage&) = delete;
 
+    // Fills the surface with one colour and sets the pen, ready for a single drawing.
+    void Clear(QRgb ground, view::Rgb pen, int penWidth) {
+        image.fill(ground);
+        canvas.SetPenColour(pen);
+        canvas.SetPenWidth(penWidth);
+    }
+
     view::Rgb At(int x, int y) const {
         const QRgb p = image.pixel(x, y);
         return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),

@@ -35,6 +35,13 @@ void TLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// The second press of a double click is not the start of a click: a double click opens the
+// home page once, as a single click does.
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressed_ = false;
+    event->accept();
+}
+
 // A click is a press and a release of the left button, both on the label.
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
@@ -62,6 +69,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About"));
+    setFont(DialogFont());
     setFixedSize(321, 171);
     move(195, 99);
 
@@ -109,6 +117,20 @@ void TForm1::changeEvent(QEvent* event) {
         ColourLink();
     }
     QDialog::changeEvent(event);
+}
+
+// The places and sizes are fixed in pixels, so the text is too; a larger desktop font would
+// push the labels into each other and the link out of the frame. Screen scaling still
+// enlarges the whole dialog evenly.
+QFont TForm1::DialogFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
 }
 
 QUrl TForm1::HomePage() {

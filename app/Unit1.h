@@ -20,6 +20,7 @@ class TLabel final : public QLabel {
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
@@ -59,6 +60,8 @@ class TForm1 final : public QDialog {
 
     // The address the link opens.
     static QUrl HomePage();
+    // A sans-serif face, 11 pixels high, no style: the text of every control.
+    static QFont DialogFont();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,19 +1,36 @@
 #include "app/Veltor.h"
 
+#include <QExposeEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/Unit1.h"
+#include "app/frame_extents.h"
 #include "game/tables.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
 #include "view/press.h"
 
 TVeltor* Veltor = nullptr;
+
+namespace {
+
+// The area a paint request asks to have painted. Qt deprecates reading it because widgets
+// normally get it as a paint event; here the request itself is the event to answer.
+QRegion ExposedRegion(const QExposeEvent& event) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return event.region();
+    QT_WARNING_POP
+}
+
+}  // namespace
 
 TVeltor::TVeltor(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -57,6 +74,7 @@ void TVeltor::FormCreate() {
 void TVeltor::NewGame1Click() {
     game::ResetGame();
     PaintBox1Paint();
+    PaintBox1->ShowDrawing();
 }
 
 void TVeltor::Exit1Click() {
@@ -69,13 +87,12 @@ void TVeltor::About1Click() {
 }
 
 void TVeltor::PaintBox1Paint() {
-    view::PaintBox1Paint(PaintBox1->FreshCanvas());
-    PaintBox1->update();
+    view::PaintBox1Paint(PaintBox1->WholeBoardCanvas());
 }
 
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->BoardCanvas(), X, Y);
-    PaintBox1->update();
+    PaintBox1->ShowDrawing();
     if (outcome == view::PressOutcome::kComputerWins) {
         ShowWinMessage();
     }
@@ -83,7 +100,7 @@ void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, 
 
 void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
     view::PaintBox1MouseMove(PaintBox1->BoardCanvas(), X, Y);
-    PaintBox1->update();
+    PaintBox1->ShowDrawing();
 }
 
 void TVeltor::ShowWinMessage() {
@@ -93,17 +110,44 @@ void TVeltor::ShowWinMessage() {
     box.exec();
 }
 
+// The window exists but is not mapped yet: the last moment to place it without a visible
+// jump, and the first at which its paint requests can be watched.
 void TVeltor::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placed_) {
         placed_ = true;
+        windowHandle()->installEventFilter(this);
         CentreOnScreen();
     }
 }
 
+// Qt answers an exposure from its backing store without a paint event, so the window
+// system's paint requests are caught where they arrive and handed to the board.
+bool TVeltor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QRegion exposed = ExposedRegion(*static_cast<QExposeEvent*>(event));
+        if (!exposed.isEmpty()) {
+            PaintBox1->PaintRequested(exposed.translated(-PaintBox1->mapTo(this, QPoint())));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Wayland compositors place windows themselves. Elsewhere the frame is centred. Before the
+// window is mapped its frame is known only when the window manager says what it will add,
+// and the window is placed by its inner corner, which Qt cannot yet derive from the frame's.
 void TVeltor::CentreOnScreen() {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        return;
+    }
+    QMargins frame = FrameExtentsBeforeMapping(*windowHandle());
+    if (frame.isNull()) {
+        frame = windowHandle()->frameMargins();
+    }
     const QRect screenArea = screen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screenArea.x() + std::max(0, (screenArea.width() - outer.width()) / 2),
-         screenArea.y() + std::max(0, (screenArea.height() - outer.height()) / 2));
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameCorner(
+        screenArea.x() + std::max(0, (screenArea.width() - outer.width()) / 2),
+        screenArea.y() + std::max(0, (screenArea.height() - outer.height()) / 2));
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
 }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 #include <limits>
 
@@ -28,23 +29,48 @@ int BoardPixel(double coordinate) {
 }  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
 view::Canvas& TPaintBox::BoardCanvas() {
-    if (EnsureSurface() && OnPaint) {
+    if (MakeSurfaceIfStale() && OnPaint) {
         OnPaint();
     }
     return *canvas_;
 }
 
-view::Canvas& TPaintBox::FreshCanvas() {
-    EnsureSurface();
+view::Canvas& TPaintBox::WholeBoardCanvas() {
+    MakeSurfaceIfStale();
     return *canvas_;
 }
 
-bool TPaintBox::EnsureSurface() {
+void TPaintBox::ShowDrawing() {
+    if (!canvas_) {
+        return;
+    }
+    const view::ImageCanvas::Area drawn = canvas_->TakeDrawnArea();
+    if (!drawn.IsEmpty()) {
+        update(QRect(QPoint(drawn.x1, drawn.y1), QPoint(drawn.x2 - 1, drawn.y2 - 1)));
+    }
+}
+
+// A new surface is painted whole, whatever the region.
+void TPaintBox::PaintRequested(const QRegion& region) {
+    if (MakeSurfaceIfStale()) {
+        if (OnPaint) {
+            OnPaint();
+        }
+    } else if (OnPaint) {
+        for (const QRect& r : region& rect()) {
+            canvas_->SetClip(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+            OnPaint();
+        }
+        canvas_->ResetClip();
+    }
+    ShowDrawing();
+}
+
+bool TPaintBox::MakeSurfaceIfStale() {
     const double dpr = devicePixelRatioF();
     if (canvas_ && surface_.devicePixelRatio() == dpr &&
         surface_.size() == QSize(view::ImageCanvas::DeviceExtent(width(), dpr),
@@ -56,14 +82,25 @@ bool TPaintBox::EnsureSurface() {
     return true;
 }
 
+// Moving to a screen of another scale makes a new surface at once, before the window is
+// painted there.
+bool TPaintBox::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal && canvas_) {
+        BoardCanvas();
+        ShowDrawing();
+    }
+    return QWidget::event(event);
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
-    BoardCanvas();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), surface_);
 }
 
+// Only the left, right and middle buttons play; the back and forward buttons do nothing.
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown) {
+    constexpr Qt::MouseButtons playing = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
+    if (OnMouseDown && playing.testFlag(event->button())) {
         OnMouseDown(event->button(), event->modifiers(), BoardPixel(event->position().x()),
                     BoardPixel(event->position().y()));
     }

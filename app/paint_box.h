@@ -7,9 +7,12 @@
 
 #include "view/image_canvas.h"
 
+class QRegion;
+
 // The board widget. It keeps a persistent surface that takes every drawing the moment it is
-// made, as a screen would, and shows that surface when Qt asks it to paint. OnPaint runs
-// whenever the surface is made anew: on first showing and when the screen's scale changes.
+// made, as a screen would, and its paint event only shows that surface. The full repaint
+// (OnPaint) runs when the window system asks for the board to be painted (PaintRequested)
+// and when the surface has to be made anew, at first use or on a screen of another scale.
 class TPaintBox final : public QWidget {
     Q_OBJECT
 
@@ -20,21 +23,29 @@ class TPaintBox final : public QWidget {
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
 
-    // The canvas of the board at the widget's current scale, for drawing onto the board as it
-    // stands: a surface made anew is repainted first.
+    // The canvas of the board as it stands, at the widget's current scale; a surface made
+    // anew gets the full repaint first.
     view::Canvas& BoardCanvas();
-    // The same canvas for a drawing that covers the whole board, which needs no repaint first.
-    view::Canvas& FreshCanvas();
+    // The same canvas for a drawing that covers the whole board, so a surface made anew is
+    // not painted first.
+    view::Canvas& WholeBoardCanvas();
+    // Puts what was drawn since the last call on the screen, and only that.
+    void ShowDrawing();
+    // A paint request of the window system for `region` (widget coordinates): the full
+    // repaint runs, drawing only inside the region, and the result is shown.
+    void PaintRequested(const QRegion& region);
+
     const QImage& Surface() const { return surface_; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    // True when the surface had to be made anew.
-    bool EnsureSurface();
+    // True when the surface had to be made anew (first use, another scale); it is then blank.
+    bool MakeSurfaceIfStale();
 
     QImage surface_;
     std::unique_ptr<view::ImageCanvas> canvas_;

@@ -2,29 +2,24 @@
 
 #include <memory>
 
-#include "app/Unit1.h"
-#include "app/Veltor.h"
+#include "app/program_windows.h"
+#include "game/tables.h"
 #include "view/hover.h"
 
-// The two windows as the program makes them: the game window, then the hidden About dialog,
-// each reachable through its module-level reference; the hover state as at program start.
+// The program as it starts: the hover state at zero, then the two windows as the program
+// makes them (which resets the game tables). The module-level references are cleared when
+// this goes, also when a test fails half-way.
 class GameWindows {
   public:
-    GameWindows()
-        : window((view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0,
-                  std::make_unique<TVeltor>())),
-          form(std::make_unique<TForm1>()) {
-        Veltor = window.get();
-        Form1 = form.get();
-        window->show();
-    }
-    ~GameWindows() {
-        Form1 = nullptr;
-        Veltor = nullptr;
-    }
-    GameWindows(const GameWindows&) = delete;
-    GameWindows& operator=(const GameWindows&) = delete;
+    GameWindows() : windows_((ResetHoverState(), std::make_unique<ProgramWindows>())) {}
 
-    std::unique_ptr<TVeltor> window;
-    std::unique_ptr<TForm1> form;
+    TVeltor* window() { return &windows_->veltor(); }
+    TForm1* form() { return &windows_->form1(); }
+
+  private:
+    static void ResetHoverState() {
+        view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
+    }
+
+    std::unique_ptr<ProgramWindows> windows_;
 };

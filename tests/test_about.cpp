@@ -51,7 +51,8 @@ class TestAbout : public QObject {
   private slots:
     void init() {
         windows_ = std::make_unique<GameWindows>();
-        window_ = windows_->window.get();
+        window_ = windows_->window();
+        window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
@@ -163,6 +164,49 @@ class TestAbout : public QObject {
         QVERIFY(Form1->isVisible());
         QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(Form1->Label4->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // The second press of a double click is no click of its own.
+    void doubleClickOpensTheHomePageOnce() {
+        UrlCatcher catcher;
+        const QString scheme = TForm1::HomePage().scheme();
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        Form1->show();
+        // The events Qt delivers for a double click.
+        for (const QEvent::Type type :
+             {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, QPointF(3, 3), Form1->Label4->mapToGlobal(QPointF(3, 3)),
+                              Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(Form1->Label4, &event);
+        }
+        QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(catcher.urls.size(), 1);
+    }
+
+    // The dialog's text is fixed in size, so a large desktop font cannot break its layout.
+    void labelsKeepTheirPlacesUnderALargeDesktopFont() {
+        windows_.reset();
+        const QFont desktop = QApplication::font();
+        QFont large = desktop;
+        large.setPointSize(16);
+        QApplication::setFont(large);
+        windows_ = std::make_unique<GameWindows>();
+        QApplication::setFont(desktop);
+
+        const QRect inside = Form1->GroupBox1->contentsRect();
+        const QList<QLabel*> labels{Form1->Label1, Form1->Label2, Form1->Label4};
+        for (const QLabel* label : labels) {
+            QVERIFY2(inside.contains(label->geometry()), qPrintable(label->objectName()));
+            QCOMPARE(label->font().pixelSize(), 11);
+            QCOMPARE(label->height(), 13);
+            for (const QLabel* other : labels) {
+                QVERIFY(label == other || !label->geometry().intersects(other->geometry()));
+            }
+        }
+        QCOMPARE(Form1->Button1->font().pixelSize(), 11);
+        QVERIFY(!Form1->font().bold() && !Form1->font().italic() && !Form1->font().underline());
     }
 
     // Qt's offscreen platform has no web browser, so the hand-over fails.

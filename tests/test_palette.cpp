@@ -7,6 +7,7 @@
 
 #include "app/Unit1.h"
 #include "app/Veltor.h"
+#include "tests/game_windows.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -50,13 +51,13 @@ class TestPalette : public QObject {
 
   private slots:
     void init() {
-        window_ = std::make_unique<TVeltor>();
-        form_ = std::make_unique<TForm1>();
+        windows_ = std::make_unique<GameWindows>();
+        window_ = windows_->window();
+        form_ = windows_->form();
     }
 
     void cleanup() {
-        form_.reset();
-        window_.reset();
+        windows_.reset();
         QApplication::setPalette(QPalette());
     }
 
@@ -73,7 +74,7 @@ class TestPalette : public QObject {
         }
         window_->show();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
         const std::vector<const QWidget*> widgets{
             form_->Label1,      form_->Label2,  form_->Label4, form_->Button1,
             window_->menuBar(), window_->File1, window_->Help1};
@@ -82,15 +83,16 @@ class TestPalette : public QObject {
         }
         QCOMPARE(form_->Label4->palette().color(QPalette::WindowText) == QColor(Qt::blue), !dark);
         // The board keeps its own colours.
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
         const QImage& board = window_->PaintBox1->Surface();
         QCOMPARE(board.pixel(15, 15), qRgb(0, 128, 128));
         QCOMPARE(board.pixel(30, 30), qRgb(0, 255, 0));
     }
 
   private:
-    std::unique_ptr<TVeltor> window_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<GameWindows> windows_;
+    TVeltor* window_ = nullptr;
+    TForm1* form_ = nullptr;
 };
 
 QTEST_MAIN(TestPalette)

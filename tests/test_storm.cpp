@@ -12,6 +12,7 @@
 #include "app/Unit1.h"
 #include "app/Veltor.h"
 #include "game/win.h"
+#include "tests/game_windows.h"
 #include "tests/reference_board.h"
 #include "view/hover.h"
 
@@ -270,11 +271,8 @@ class TestStorm : public QObject {
         const std::uint32_t seed = SettingOr("VELTOR_STORM_SEED", 20261222);
         const std::uint32_t events = SettingOr("VELTOR_STORM_EVENTS", 100'000);
         std::printf("storm: seed %u, %u events\n", seed, events);
-        view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
-        TVeltor window;
-        Veltor = &window;
-        TForm1 about;
-        Form1 = &about;
+        GameWindows windows;
+        TVeltor& window = *windows.window();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Storm storm(window, seed);
@@ -292,8 +290,6 @@ class TestStorm : public QObject {
         std::printf("storm: %d moves, %d win messages, %d new games, %d About showings\n", t.moves,
                     t.wins, t.newGames, t.abouts);
         QVERIFY(t.moves > 1000 && t.wins > 50 && t.newGames > 50 && t.abouts > 50);
-        Form1 = nullptr;
-        Veltor = nullptr;
     }
 };
 

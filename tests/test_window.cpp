@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/Unit1.h"
@@ -80,7 +81,8 @@ class TestWindow : public QObject {
   private slots:
     void init() {
         windows_ = std::make_unique<GameWindows>();
-        window_ = windows_->window.get();
+        window_ = windows_->window();
+        window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
@@ -240,7 +242,111 @@ class TestWindow : public QObject {
         QVERIFY(window_->PaintBox1->hasMouseTracking());
     }
 
+    void backForwardAndOtherButtonsDoNothing_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("back") << int{Qt::BackButton};
+        QTest::newRow("forward") << int{Qt::ForwardButton};
+        QTest::newRow("task") << int{Qt::TaskButton};
+        QTest::newRow("extra 5") << int{Qt::ExtraButton5};
+    }
+
+    void backForwardAndOtherButtonsDoNothing() {
+        const game::OwnerTable owners = game::PositionOwner;
+        const QImage board = window_->PaintBox1->Surface().copy();
+        QTest::mouseClick(window_->PaintBox1, static_cast<Qt::MouseButton>(button()),
+                          Qt::NoModifier, QPoint(150, 90));
+        QVERIFY(game::PositionOwner == owners);
+        QCOMPARE(window_->PaintBox1->Surface(), board);
+    }
+
+    // A paint request redraws the board from the tables, but only inside the area it names:
+    // the preview and the grid line its wipe broke go there, and stay everywhere else.
+    void paintRequestRepaintsOnlyTheAreaItNames_data() {
+        QTest::addColumn<QRect>("area");  // board pixels
+        QTest::newRow("whole board") << QRect(0, 0, 300, 300);
+        QTest::newRow("left half") << QRect(0, 0, 150, 300);
+        QTest::newRow("a small box") << QRect(100, 80, 90, 25);
+        QTest::newRow("beyond the board") << QRect(-40, -40, 1000, 1000);
+    }
+
+    void paintRequestRepaintsOnlyTheAreaItNames() {
+        QFETCH(QRect, area);
+        Hover(QPoint(150, 90));  // preview of 12
+        Hover(QPoint(210, 90));  // preview of 13; 12's wipe breaks the line at x = 150
+        const QImage before = window_->PaintBox1->Surface().copy();
+        BoardImage fresh;
+        view::PaintBox1Paint(fresh.canvas);
+
+        RequestPaint(area);
+
+        const QImage& after = window_->PaintBox1->Surface();
+        const QRect repainted = area & QRect(0, 0, 300, 300);
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const QRgb expected =
+                    repainted.contains(x, y) ? fresh.image.pixel(x, y) : before.pixel(x, y);
+                if (after.pixel(x, y) != expected) {
+                    QFAIL(qPrintable(QStringLiteral("board pixel (%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
+        QCOMPARE(view::HoverCol, 6);  // the state still names the last preview
+    }
+
+    // The window's own updates after a hover step are not paint requests.
+    void ownUpdatesKeepThePreview() {
+        Hover(QPoint(150, 90));
+        QCoreApplication::processEvents();
+        window_->PaintBox1->repaint();
+        QCOMPARE(SurfaceAt(*window_, 135, 90), view::kRed);
+    }
+
+    void boardIsPaintedOnceAtStart() {
+        windows_.reset();
+        windows_ = std::make_unique<GameWindows>();
+        window_ = windows_->window();
+        int paints = 0;
+        window_->PaintBox1->OnPaint = [this, &paints] {
+            ++paints;
+            window_->PaintBox1Paint();
+        };
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints, 1);
+        QCOMPARE(SurfaceAt(*window_, 30, 30), view::kLime);
+    }
+
+    void aboutDialogBelongsToTheGameWindow() {
+        QCOMPARE(Form1->parentWidget(), window_);
+        QVERIFY(Form1->isWindow());
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(Form1->windowHandle()->transientParent(), window_->windowHandle());
+        QCOMPARE(Form1->pos(), QPoint(195, 99));
+        Form1->hide();
+    }
+
   private:
+    int button() {
+        QFETCH(int, button);
+        return button;
+    }
+
+    void Hover(QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at),
+                         window_->PaintBox1->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window_->PaintBox1, &move);
+    }
+
+    // What a window system sends when part of the window is uncovered.
+    void RequestPaint(const QRect& boardArea) {
+        QExposeEvent expose(
+            QRegion(boardArea.translated(window_->PaintBox1->mapTo(window_, QPoint()))));
+        QCoreApplication::sendEvent(window_->windowHandle(), &expose);
+    }
+
     std::unique_ptr<GameWindows> windows_;
     TVeltor* window_ = nullptr;
 };

@@ -47,7 +47,8 @@ ImageCanvas::ImageCanvas(QImage& image, int boardWidth, int boardHeight, Rgb bru
       height_(boardHeight),
       deviceEdgeX_(DeviceEdges(boardWidth, image.devicePixelRatio())),
       deviceEdgeY_(DeviceEdges(boardHeight, image.devicePixelRatio())),
-      brush_(ToQRgb(brush)) {
+      brush_(ToQRgb(brush)),
+      clip_{0, 0, boardWidth, boardHeight} {
     assert(image.format() == QImage::Format_RGB32);
     assert(image.width() >= deviceEdgeX_.back() && image.height() >= deviceEdgeY_.back());
 }
@@ -175,14 +176,28 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
+void ImageCanvas::SetClip(int x1, int y1, int x2, int y2) {
+    clip_ = {std::clamp(x1, 0, width_), std::clamp(y1, 0, height_), std::clamp(x2, 0, width_),
+             std::clamp(y2, 0, height_)};
+}
+
+ImageCanvas::Area ImageCanvas::TakeDrawnArea() {
+    const Area drawn = drawn_;
+    drawn_ = {};
+    return drawn;
+}
+
 void ImageCanvas::Fill(int x1, int y1, int x2, int y2, QRgb colour) {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, width_);
-    y2 = std::min(y2, height_);
+    x1 = std::max(x1, clip_.x1);
+    y1 = std::max(y1, clip_.y1);
+    x2 = std::min(x2, clip_.x2);
+    y2 = std::min(y2, clip_.y2);
     if (x1 >= x2 || y1 >= y2) {
         return;
     }
+    drawn_ = drawn_.IsEmpty() ? Area{x1, y1, x2, y2}
+                              : Area{std::min(drawn_.x1, x1), std::min(drawn_.y1, y1),
+                                     std::max(drawn_.x2, x2), std::max(drawn_.y2, y2)};
     const int deviceLeft = deviceEdgeX_[static_cast<std::size_t>(x1)];
     const int deviceRight = deviceEdgeX_[static_cast<std::size_t>(x2)];
     const int deviceBottom = deviceEdgeY_[static_cast<std::size_t>(y2)];

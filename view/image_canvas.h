@@ -30,9 +30,21 @@ class ImageCanvas final : public Canvas {
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
 
+    // Board pixels x1..x2-1, y1..y2-1: drawing reaches only this part of the board, as a
+    // window system's paint request reaches only the area it asks to have painted.
+    void SetClip(int x1, int y1, int x2, int y2);
+    void ResetClip() { SetClip(0, 0, width_, height_); }
+
+    // The board pixels drawn since the last call, as a box; empty when nothing was drawn.
+    struct Area {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool IsEmpty() const { return x1 >= x2 || y1 >= y2; }
+    };
+    Area TakeDrawnArea();
+
   private:
     void DrawLine(int x0, int y0, int x1, int y1);
-    // Fills board pixels x1..x2-1, y1..y2-1, clipped to the board.
+    // Fills board pixels x1..x2-1, y1..y2-1, clipped to the clip box.
     void Fill(int x1, int y1, int x2, int y2, QRgb colour);
 
     QImage& image_;
@@ -41,6 +53,8 @@ class ImageCanvas final : public Canvas {
     std::vector<int> deviceEdgeX_;  // device column where board column i begins, i = 0..width
     std::vector<int> deviceEdgeY_;
     QRgb brush_;
+    Area clip_;
+    Area drawn_;
     Rgb penColour_ = kBlack;
     int penWidth_ = 1;
     int currentX_ = 0;

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The program on a real Wayland compositor, headless weston: the first frame shows the fresh
+# board, the toplevel's app id is the desktop id, and the About dialog's toplevel has the
+# game window's as its parent. No input is sent: weston's headless back end has no seat that
+# a test could drive.
+#   weston.sh PROGRAM ABOUT_TEST_PROGRAM
+set -uo pipefail
+program=$1 about_test=$2
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=veltor-test QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1
+unset DISPLAY
+# --debug lets a client other than weston's own take screenshots.
+weston --backend=headless-backend.so --use-pixman --idle-time=0 --width=1024 --height=768 \
+    --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &
+compositor=$!
+cleanup() {
+    kill "${pid:-}" "$compositor" 2>/dev/null
+    wait "$compositor" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+deadline=$((SECONDS + 20))
+until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
+    [ $SECONDS -lt $deadline ] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+    sleep 0.05
+done
+
+# shoot: a screenshot of the whole output; prints its path.
+shoot() {
+    local dir
+    dir=$(mktemp -d -p "$work")
+    (cd "$dir" && weston-screenshooter >/dev/null 2>&1)
+    ls "$dir"/*.png 2>/dev/null | head -n 1
+}
+
+WAYLAND_DEBUG=1 "$program" 2>"$work/program.log" &
+pid=$!
+deadline=$((SECONDS + 30))
+while :; do
+    [ $SECONDS -lt $deadline ] || fail "the teal board never showed"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$work/program.log" | tail -n 3)"
+    shot=$(shoot)
+    if [ -n "$shot" ]; then
+        box=$(convert "$shot" -fill black +opaque 'rgb(0,128,128)' -format '%@' info: 2>/dev/null)
+        read -r bw bh bx by < <(echo "$box" | sed 's/[x+]/ /g')
+        [ "${bw:-0}" -eq 300 ] && [ "${bh:-0}" -eq 298 ] && break
+    fi
+    sleep 0.05
+done
+by=$((by - 1))  # the teal starts below the board's black frame
+colour() {
+    convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+[ "$(colour $((bx + 165)) $((by + 165)))" = 008080 ] || fail "no teal at the board's centre"
+[ "$(colour $((bx + 30)) $((by + 15)))" = 00FF00 ] || fail "the opening link is missing"
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.example.veltor.Veltor")' "$work/program.log" ||
+    fail "the toplevel's app id is not the desktop id: $(grep -o 'set_app_id([^)]*)' "$work/program.log")"
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=
+
+WAYLAND_DEBUG=1 "$about_test" >"$work/about.out" 2>"$work/about.log" ||
+    fail "the About test failed: $(cat "$work/about.out")"
+game=$(sed -n 's/.*-> xdg_toplevel@\([0-9]*\)\.set_title("Veltor ").*/\1/p' "$work/about.log" | head -n 1)
+about=$(sed -n 's/.*-> xdg_toplevel@\([0-9]*\)\.set_title("About").*/\1/p' "$work/about.log" | head -n 1)
+[ -n "$game" ] && [ -n "$about" ] || fail "the protocol log names no game or About toplevel"
+grep -q -- "-> xdg_toplevel@$about\.set_parent(xdg_toplevel@$game)" "$work/about.log" ||
+    fail "the About toplevel @$about was not given the game's @$game as parent"
+echo "weston: board at ($bx, $by), app id and the About dialog's parent as they should be"

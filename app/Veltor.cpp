@@ -62,10 +62,10 @@ void TVeltor::BuildMenu() {
 }
 
 void TVeltor::FormCreate() {
-    game::CellWidth = 30;
-    game::CellHeight = 30;
-    PaintBox1->resize(10 * game::CellWidth, 10 * game::CellHeight);
-    centralWidget()->setFixedSize(10 * game::CellWidth + 10, 10 * game::CellHeight + 20);
+    view::CellWidth = view::kCellPixels;
+    view::CellHeight = view::kCellPixels;
+    PaintBox1->resize(game::kLatticeMax * view::CellWidth, game::kLatticeMax * view::CellHeight);
+    centralWidget()->setFixedSize(PaintBox1->width() + 10, PaintBox1->height() + 20);
     // The client size is fixed; the frame and the menu bar come on top of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     game::ResetGame();

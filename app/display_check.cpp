@@ -16,17 +16,34 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
 
+// What Qt's platform plugins say when there is no display server to talk to.
+bool SaysNoDisplay(const QString& message) {
+    return message.contains(QLatin1String("could not connect to display")) ||
+           message.contains(QLatin1String("Failed to create wl_display"));
+}
+
 // Qt's messages are held back until it is clear whether the window system was reached, so
-// that a missing display gives one line instead of Qt's page of advice.
+// that a missing display gives one line instead of Qt's page of advice. Any other failure
+// to start (a missing or broken platform plugin, say) is reported with what Qt said.
 void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, message});
         return;
     }
-    std::fputs(
-        "veltor: cannot open a window: no graphical display is reachable "
-        "(is DISPLAY or WAYLAND_DISPLAY set to a running desktop session?)\n",
-        stderr);
+    for (const HeldMessage& m : heldMessages) {
+        if (SaysNoDisplay(m.text)) {
+            std::fputs(
+                "veltor: cannot open a window: no graphical display is reachable "
+                "(is DISPLAY or WAYLAND_DISPLAY set to a running desktop session?)\n",
+                stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+    std::fputs("veltor: cannot open a window: Qt could not start its window system:\n", stderr);
+    for (const HeldMessage& m : heldMessages) {
+        std::fprintf(stderr, "  %s\n", qPrintable(m.text));
+    }
+    std::fprintf(stderr, "  %s\n", qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
     std::_Exit(EXIT_FAILURE);
 }
 

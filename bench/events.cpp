@@ -20,13 +20,6 @@
 
 namespace {
 
-void PlayTables(int n) {
-    game::PositionOwner[n] = game::kHuman;
-    const int m = game::PartnerOf(n);
-    game::PositionOwner[m] = game::kComputer;
-    game::FlagComputerLink(m);
-}
-
 void FreshBoard() {
     game::ResetGame();
 }
@@ -36,7 +29,7 @@ void WonBoard() {
     game::ResetGame();
     for (const int n :
          {2, 3, 4, 5, 10, 12, 13, 14, 15, 20, 22, 23, 24, 25, 30, 32, 33, 34, 35, 40}) {
-        PlayTables(n);
+        game::PlayMove(n);
     }
 }
 
@@ -55,7 +48,7 @@ void WorstBoard() {
 }
 
 void BM_PositionAt(benchmark::State& state) {
-    game::CellHeight = 30;
+    view::CellWidth = view::CellHeight = view::kCellPixels;
     std::array<std::pair<int, int>, 1024> pixels{};
     std::mt19937 random(1);
     for (auto& p : pixels) {

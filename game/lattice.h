@@ -9,10 +9,6 @@ namespace game {
 inline constexpr int kPositionCount = 41;
 inline constexpr int kLatticeMax = 10;
 
-// Pixel spacing of the lattice; set when the game window is created.
-extern int CellWidth;
-extern int CellHeight;
-
 struct LatticePoint {
     int x = 0;
     int y = 0;

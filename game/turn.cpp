@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "game/tables.h"
+
 namespace game {
 
 int PartnerOf(int n) {
@@ -19,6 +21,15 @@ int PartnerOf(int n) {
         default:
             return n - 4;
     }
+}
+
+int PlayMove(int n) {
+    assert(PositionOwner[n] == kFree);
+    PositionOwner[n] = kHuman;
+    const int m = PartnerOf(n);
+    PositionOwner[m] = kComputer;
+    FlagComputerLink(m);
+    return m;
 }
 
 }  // namespace game

@@ -6,4 +6,9 @@ namespace game {
 // joins the two positions whose human links share a dot, so each move uses up one pair.
 int PartnerOf(int n);
 
+// The human's move at free position n (2..41): n becomes the human's, its partner the
+// computer's, flagged in ComputerLinks for the win search. Returns the partner, which is
+// always free, since each move takes both positions of one pair.
+int PlayMove(int n);
+
 }  // namespace game

@@ -26,4 +26,13 @@ ensure_packages() {
     fi
 }
 
+# Qt wants a private runtime directory; a session without one (CI, ssh) gets a fresh one.
+ensure_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+        XDG_RUNTIME_DIR=$(mktemp -d)
+        export XDG_RUNTIME_DIR
+    fi
+    chmod 700 "$XDG_RUNTIME_DIR" 2>/dev/null || true
+}
+
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev)

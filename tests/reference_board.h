@@ -7,7 +7,6 @@
 
 #include "game/lattice.h"
 #include "game/tables.h"
-#include "game/turn.h"
 #include "game/win.h"
 
 // Independent answers about a board, from the players' links as segments of the lattice.
@@ -118,21 +117,11 @@ inline std::array<int, 42> Owners() {
     return owners;
 }
 
-// The human takes n, the computer its partner: what a press does to the tables.
-inline void PlayMove(int n) {
-    game::PositionOwner[n] = game::kHuman;
-    const int m = game::PartnerOf(n);
-    game::PositionOwner[m] = game::kComputer;
-    game::FlagComputerLink(m);
-}
-
-// The 20 pairs, each as its lower position first.
+// The 20 pairs, each as its lower position first, from the table rather than the rule.
 inline std::vector<std::array<int, 2>> Pairs() {
     std::vector<std::array<int, 2>> pairs;
-    for (int n = 2; n <= game::kPositionCount; ++n) {
-        if (n < game::PartnerOf(n)) {
-            pairs.push_back({n, game::PartnerOf(n)});
-        }
+    for (const auto& pair : kPairTable) {
+        pairs.push_back({pair[0], pair[1]});
     }
     return pairs;
 }

@@ -4,6 +4,7 @@
 
 #include "game/lattice.h"
 #include "tests/reference_board.h"
+#include "view/board_geometry.h"
 #include "view/hit_test.h"
 
 using reference::ReferencePositionAt;
@@ -13,8 +14,8 @@ class TestHitTest : public QObject {
 
   private slots:
     void initTestCase() {
-        game::CellWidth = 30;
-        game::CellHeight = 30;
+        view::CellWidth = view::kCellPixels;
+        view::CellHeight = view::kCellPixels;
     }
 
     void pixels_data() {

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <limits>
 
 #include "game/win.h"
 #include "tests/recording_canvas.h"

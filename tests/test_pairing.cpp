@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/turn.h"
 #include "tests/reference_board.h"
 
 using game::LatticePoint;
@@ -101,7 +102,7 @@ class TestPairing : public QObject {
         const std::function<void(std::size_t)> choose = [&](std::size_t from) {
             game::ResetGame();
             for (const int n : moves) {
-                reference::PlayMove(n);
+                game::PlayMove(n);
             }
             if (game::ComputerHasWon()) {
                 winning.push_back(moves);
@@ -127,10 +128,10 @@ class TestPairing : public QObject {
     void latestWinComesWithTheTwentiethMove() {
         for (const int n :
              {8, 3, 5, 10, 16, 18, 19, 13, 20, 27, 28, 22, 25, 31, 36, 37, 39, 34, 41}) {
-            reference::PlayMove(n);
+            game::PlayMove(n);
             QVERIFY(!game::ComputerHasWon());
         }
-        reference::PlayMove(2);
+        game::PlayMove(2);
         QCOMPARE(game::PositionOwner[6], int{game::kComputer});
         QVERIFY(game::ComputerHasWon());
     }

@@ -38,8 +38,8 @@ class BoardImage {
         : image(view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels,
                                                devicePixelRatio)),
           canvas(image, view::kBoardPixels, view::kBoardPixels, view::kTeal) {
-        game::CellWidth = 30;
-        game::CellHeight = 30;
+        view::CellWidth = view::kCellPixels;
+        view::CellHeight = view::kCellPixels;
     }
     BoardImage(const BoardImage&) = delete;
     BoardImage& operator=(const BoardImage&) = delete;

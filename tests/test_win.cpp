@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <random>
 
+#include "game/turn.h"
 #include "tests/reference_board.h"
 
 using game::Cross;
@@ -65,7 +66,7 @@ class TestWin : public QObject {
         QFETCH(std::vector<int>, moves);
         QFETCH(std::vector<Cross>, visited);
         for (const int n : moves) {
-            reference::PlayMove(n);
+            game::PlayMove(n);
         }
         QTEST(game::ComputerHasWon(), "won");
         QCOMPARE(Describe(VisitedList()), Describe(visited));
@@ -77,7 +78,7 @@ class TestWin : public QObject {
             game::ResetGame();
             for (std::size_t i = 0; i < moves.size(); ++i) {
                 if (i != left_out) {
-                    reference::PlayMove(moves[i]);
+                    game::PlayMove(moves[i]);
                 }
             }
             QVERIFY(!game::ComputerHasWon());
@@ -117,7 +118,7 @@ class TestWin : public QObject {
         for (std::uint32_t mask = 0; mask < (1u << 20); ++mask) {
             game::ResetGame();
             for (std::size_t i = 0; i < 20; ++i) {
-                reference::PlayMove(pairs[i][(mask >> i) & 1u]);
+                game::PlayMove(pairs[i][(mask >> i) & 1u]);
             }
             const bool expected = reference::ComputerJoinsTopAndBottom(reference::Owners());
             if (game::ComputerHasWon() != expected) {

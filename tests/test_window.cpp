@@ -94,8 +94,8 @@ class TestWindow : public QObject {
         QCOMPARE(window_->PaintBox1->geometry(), QRect(5, 13, 300, 300));
         QCOMPARE(window_->PaintBox1->mapTo(window_, QPoint(0, 0)).y(),
                  window_->menuBar()->height() + 13);
-        QCOMPARE(game::CellWidth, 30);
-        QCOMPARE(game::CellHeight, 30);
+        QCOMPARE(view::CellWidth, 30);
+        QCOMPARE(view::CellHeight, 30);
         const QRect screen = window_->screen()->geometry();
         const QRect frame = window_->frameGeometry();
         QCOMPARE(frame.x(), (screen.width() - frame.width()) / 2);

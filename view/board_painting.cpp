@@ -8,10 +8,10 @@ using game::LatticePoint;
 using game::LatticeSegment;
 
 int PixelX(int latticeX) {
-    return latticeX * game::CellWidth;
+    return latticeX * CellWidth;
 }
 int PixelY(int latticeY) {
-    return latticeY * game::CellHeight;
+    return latticeY * CellHeight;
 }
 
 void DrawDot(Canvas& canvas, LatticePoint p) {
@@ -37,7 +37,7 @@ void DrawSegment(Canvas& canvas, LatticeSegment s) {
 void PaintBox1Paint(Canvas& canvas) {
     canvas.SetPenWidth(1);
     canvas.SetPenColour(kBlack);
-    canvas.Rectangle(0, 0, 10 * game::CellWidth, 10 * game::CellHeight);
+    canvas.Rectangle(0, 0, game::kLatticeMax * CellWidth, game::kLatticeMax * CellHeight);
     for (int i = 0; i <= game::kLatticeMax; ++i) {
         DrawSegment(canvas, {{0, i}, {game::kLatticeMax, i}});
         DrawSegment(canvas, {{i, 0}, {i, game::kLatticeMax}});

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/lattice.h"
+#include "view/board_geometry.h"
 #include "view/canvas.h"
 
 namespace view {
-
-inline constexpr int kBoardPixels = 300;
 
 // Board pixel of a lattice point.
 int PixelX(int latticeX);

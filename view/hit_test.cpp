@@ -3,16 +3,18 @@
 #include <cassert>
 #include <cstdint>
 
-#include "game/lattice.h"
+#include "view/board_geometry.h"
 
 namespace view {
 
 // Quotients truncate toward zero, so the negative dividends near the two top corners give 0:
 // that is what hands the top-left corner triangle to position 1 and the top-right one to
 // position 5. The sums are formed in 64 bits so that no int coordinate can overflow them.
+// The diamonds are squares turned by 45 degrees only because the cells are square, so one
+// spacing serves both axes.
 int PositionAt(int X, int Y) {
-    const std::int64_t h = game::CellHeight;
-    assert(h > 0);
+    assert(CellHeight > 0 && CellWidth == CellHeight);
+    const std::int64_t h = CellHeight;
     const std::int64_t u = 2 * ((9 * h + Y - X) / (2 * h)) - 9;
     const std::int64_t v = 2 * ((std::int64_t{X} + Y - h) / (2 * h)) + 1;
     const std::int64_t a = (v - u) / 2;

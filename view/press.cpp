@@ -18,12 +18,9 @@ PressOutcome PlayPressAt(Canvas& canvas, int X, int Y) {
     if (n == 0 || game::PositionOwner[n] != game::kFree) {
         return PressOutcome::kIgnored;
     }
-    game::PositionOwner[n] = game::kHuman;
+    const int m = game::PlayMove(n);
     DrawHumanLink(canvas, n);
-    const int m = game::PartnerOf(n);
-    game::PositionOwner[m] = game::kComputer;
     DrawComputerLink(canvas, m);
-    game::FlagComputerLink(m);
     return game::ComputerHasWon() ? PressOutcome::kComputerWins : PressOutcome::kPlayed;
 }
 

@@ -1,6 +1,6 @@
 // The floor for start-up: the least a Qt Widgets program with Veltor's window must do. The
 // same menu bar, a fixed 310 x 320 client area and a 300 x 300 board painted teal with its
-// grid and 60 marks, straight from QPainter.
+// grid, the opening link, 30 dots and 30 crosses, straight from QPainter.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -22,10 +22,14 @@ class Board final : public QWidget {
             painter.drawLine(0, 30 * i, 300, 30 * i);
             painter.drawLine(30 * i, 0, 30 * i, 300);
         }
+        painter.setPen(QPen(QColor(0, 255, 0), 3));
+        painter.drawLine(30, 0, 30, 60);
+        painter.setPen(Qt::black);
         for (int i = 0; i <= 5; ++i) {
             for (int j = 0; j <= 4; ++j) {
                 painter.drawEllipse(60 * i - 3, 60 * j + 27, 6, 6);
                 painter.drawLine(60 * j + 27, 60 * i - 3, 60 * j + 33, 60 * i + 3);
+                painter.drawLine(60 * j + 33, 60 * i - 3, 60 * j + 27, 60 * i + 3);
             }
         }
     }

@@ -10,6 +10,8 @@ struct Cross {
     friend constexpr bool operator==(Cross, Cross) = default;
 };
 
+// A search lists each of the 30 crosses at most once, so 30 entries would do; the list has
+// room for one per position, 41, as a margin that no search can reach.
 inline constexpr int kVisitedCapacity = 41;
 
 // The crosses entered by the last search, in the order entered: entries 1..VisitedCount.

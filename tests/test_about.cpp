@@ -65,7 +65,7 @@ class TestAbout : public QObject {
         QCOMPARE(Form1->GroupBox1->geometry(), QRect(8, 8, 305, 105));
         QVERIFY(Form1->GroupBox1->title().isEmpty());
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Product Name: Veltor"));
-        QCOMPARE(Form1->Label2->text(), QStringLiteral("Version 1.6"));
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("Version " VELTOR_VERSION));
         QCOMPARE(Form1->Label4->text(), TForm1::HomePage().host());
         QVERIFY(!Form1->Label4->text().isEmpty());
         QCOMPARE(Form1->Label1->pos(), QPoint(16, 24));

@@ -91,6 +91,32 @@ class TestCanvas : public QObject {
         QCOMPARE(board.At(2, 2), kTeal);
     }
 
+    // Where board pixel i begins on the device: floor(i x scale), exact even where the
+    // product lands a hair below a whole number in floating point (100 x 1.15 = 114.999…).
+    void deviceEdgesFallOnWholeDevicePixels_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("boardPixel");
+        QTest::addColumn<int>("deviceEdge");
+        QTest::newRow("1: 299") << 1.0 << 299 << 299;
+        QTest::newRow("2: 150") << 2.0 << 150 << 300;
+        QTest::newRow("1.25: 3") << 1.25 << 3 << 3;
+        QTest::newRow("1.25: 4") << 1.25 << 4 << 5;
+        QTest::newRow("1.5: 1") << 1.5 << 1 << 1;
+        QTest::newRow("1.5: 299") << 1.5 << 299 << 448;
+        QTest::newRow("1.15: 20") << 1.15 << 20 << 23;
+        QTest::newRow("1.15: 100") << 1.15 << 100 << 115;
+        QTest::newRow("1.15: 300") << 1.15 << 300 << 345;
+        QTest::newRow("1.15: 7") << 1.15 << 7 << 8;
+        QTest::newRow("1.1: 10") << 1.1 << 10 << 11;
+        QTest::newRow("3: 300") << 3.0 << 300 << 900;
+    }
+
+    void deviceEdgesFallOnWholeDevicePixels() {
+        QFETCH(double, ratio);
+        QFETCH(int, boardPixel);
+        QTEST(view::ImageCanvas::DeviceExtent(boardPixel, ratio), "deviceEdge");
+    }
+
     void scaledBoardPixelsAreSolidBlocks_data() {
         QTest::addColumn<double>("ratio");
         QTest::newRow("2") << 2.0;

@@ -189,9 +189,13 @@ class TestPainting : public QObject {
         canvas.Poison();
         view::PaintBox1Paint(canvas);
         QVERIFY(!canvas.AnyPoisoned());
-        // The last 60 strokes... are the marks: black, one pixel.
-        QCOMPARE(canvas.strokes.back().colour, kBlack);
-        QCOMPARE(canvas.strokes.back().width, 1);
+        // The marks come last, 30 dots and 30 crosses of two strokes each: black, one pixel.
+        constexpr std::size_t marks = 30 + 2 * 30;
+        QVERIFY(canvas.strokes.size() > marks);
+        for (std::size_t i = canvas.strokes.size() - marks; i < canvas.strokes.size(); ++i) {
+            QCOMPARE(canvas.strokes[i].colour, kBlack);
+            QCOMPARE(canvas.strokes[i].width, 1);
+        }
     }
 };
 

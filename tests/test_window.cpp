@@ -242,6 +242,34 @@ class TestWindow : public QObject {
         QVERIFY(window_->PaintBox1->hasMouseTracking());
     }
 
+    // Under screen scaling a press arrives between pixels; it plays the board pixel whose
+    // block holds it (floor), not the one toward zero or the nearest.
+    void fractionalPressPlaysThePixelHoldingIt_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("played");  // 0: nothing
+        QTest::newRow("just above position 2's top corner") << QPointF(90.0, -0.5) << 0;
+        QTest::newRow("inside position 2's top corner") << QPointF(90.4, 0.6) << 2;
+        QTest::newRow("left of the board, bottom row") << QPointF(-0.5, 299.7) << 0;
+        QTest::newRow("last pixel of position 20") << QPointF(119.99, 150.0) << 20;
+        QTest::newRow("first pixel of position 25") << QPointF(120.0, 150.5) << 25;
+        QTest::newRow("position 21") << QPointF(150.9, 150.2) << 21;
+    }
+
+    void fractionalPressPlaysThePixelHoldingIt() {
+        QFETCH(QPointF, at);
+        QFETCH(int, played);
+        QMouseEvent press(QEvent::MouseButtonPress, at, window_->PaintBox1->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_->PaintBox1, &press);
+        int human = 0;
+        for (int n = 1; n <= game::kPositionCount; ++n) {
+            if (game::PositionOwner[n] == game::kHuman) {
+                human = n;
+            }
+        }
+        QCOMPARE(human, played);
+    }
+
     void backForwardAndOtherButtonsDoNothing_data() {
         QTest::addColumn<int>("button");
         QTest::newRow("back") << int{Qt::BackButton};

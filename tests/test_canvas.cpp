@@ -32,7 +32,7 @@ class TestCanvas : public QObject {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         BoardImage board;
-        board.Clear(qRgb(0, 128, 128), kBlack, 1);
+        board.Clear(Pixel(view::kTeal), kBlack, 1);
         board.canvas.MoveTo(from.x(), from.y());
         board.canvas.LineTo(to.x(), to.y());
         QTEST(Picture(board, 10, 10, 6, 6), "picture");
@@ -40,7 +40,7 @@ class TestCanvas : public QObject {
 
     void widePenHasFlatEnds() {
         BoardImage board;
-        board.Clear(qRgb(0, 128, 128), kRed, 3);
+        board.Clear(Pixel(view::kTeal), kRed, 3);
         board.canvas.MoveTo(11, 12);
         board.canvas.LineTo(14, 12);
         board.canvas.MoveTo(18, 10);
@@ -51,7 +51,7 @@ class TestCanvas : public QObject {
 
     void lineToMovesTheCurrentPoint() {
         BoardImage board;
-        board.Clear(qRgb(0, 128, 128), kBlack, 1);
+        board.Clear(Pixel(view::kTeal), kBlack, 1);
         board.canvas.MoveTo(10, 10);
         board.canvas.LineTo(13, 10);
         board.canvas.LineTo(13, 12);
@@ -60,14 +60,14 @@ class TestCanvas : public QObject {
 
     void rectangleExcludesItsRightAndBottomEdges() {
         BoardImage board;
-        board.Clear(qRgb(255, 0, 0), kBlack, 1);
+        board.Clear(Pixel(view::kRed), kBlack, 1);
         board.canvas.Rectangle(10, 10, 15, 14);
         QCOMPARE(Picture(board, 10, 10, 6, 5), QByteArray("#####r|#...#r|#...#r|#####r|rrrrrr"));
     }
 
     void ellipseIsARoundSevenPixelDot() {
         BoardImage board;
-        board.Clear(qRgb(255, 0, 0), kBlack, 1);
+        board.Clear(Pixel(view::kRed), kBlack, 1);
         board.canvas.Ellipse(10, 10, 17, 17);
         QCOMPARE(Picture(board, 10, 10, 7, 7),
                  QByteArray("rr###rr|r#...#r|#.....#|#.....#|#.....#|r#...#r|rr###rr"));
@@ -75,7 +75,7 @@ class TestCanvas : public QObject {
 
     void drawingIsClippedToTheBoard() {
         BoardImage board;
-        board.Clear(qRgb(0, 128, 128), kBlack, 3);
+        board.Clear(Pixel(view::kTeal), kBlack, 3);
         board.canvas.MoveTo(-50, 299);
         board.canvas.LineTo(400, 299);
         board.canvas.SetPenWidth(1);

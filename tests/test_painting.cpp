@@ -23,7 +23,7 @@ void PlotCross(QImage& image, QPoint centre) {
 
 QImage TealImage() {
     QImage image = view::ImageCanvas::MakeSurface(300, 300, 1.0);
-    image.fill(qRgb(0, 128, 128));
+    image.fill(Pixel(view::kTeal));
     return image;
 }
 
@@ -35,23 +35,37 @@ class TestPainting : public QObject {
   private slots:
     void init() { game::ResetGame(); }
 
+    void freshBoardPixels_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<view::Rgb>("colour");
+        // The frame closes the board on its outermost rows and columns, since the grid lines
+        // at coordinate 10 lie outside it.
+        QTest::newRow("frame, left") << 0 << 160 << kBlack;
+        QTest::newRow("frame, right") << 299 << 160 << kBlack;
+        QTest::newRow("frame, bottom") << 150 << 299 << kBlack;
+        QTest::newRow("frame, top") << 10 << 0 << kBlack;
+        QTest::newRow("teal inside, top left") << 15 << 15 << kTeal;
+        QTest::newRow("teal inside, top right") << 298 << 15 << kTeal;
+        QTest::newRow("teal inside, bottom left") << 15 << 298 << kTeal;
+        QTest::newRow("teal inside, bottom right") << 298 << 298 << kTeal;
+        QTest::newRow("horizontal grid line") << 15 << 60 << kBlack;
+        QTest::newRow("vertical grid line") << 60 << 15 << kBlack;
+        QTest::newRow("last vertical grid line") << 270 << 285 << kBlack;
+        QTest::newRow("grid lines are one pixel wide") << 61 << 15 << kTeal;
+    }
+
+    void freshBoardPixels() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        BoardImage board;
+        view::PaintBox1Paint(board.canvas);
+        QTEST(board.At(x, y), "colour");
+    }
+
     void freshBoard() {
         BoardImage board;
         view::PaintBox1Paint(board.canvas);
-        // Frame on the outermost rows and columns, teal inside, nothing beyond coordinate 10.
-        QCOMPARE(board.At(0, 160), kBlack);
-        QCOMPARE(board.At(299, 160), kBlack);
-        QCOMPARE(board.At(150, 299), kBlack);
-        QCOMPARE(board.At(10, 0), kBlack);
-        QCOMPARE(board.At(15, 15), kTeal);
-        QCOMPARE(board.At(298, 15), kTeal);
-        QCOMPARE(board.At(15, 298), kTeal);
-        QCOMPARE(board.At(298, 298), kTeal);
-        // Grid lines.
-        QCOMPARE(board.At(15, 60), kBlack);
-        QCOMPARE(board.At(60, 15), kBlack);
-        QCOMPARE(board.At(270, 285), kBlack);
-        QCOMPARE(board.At(61, 15), kTeal);
         // A dot: a teal-filled circle over the crossing grid lines.
         QCOMPARE(Picture(board, 57, 27, 7, 7),
                  QByteArray("..###..|.#...#.|#.....#|#.....#|#.....#|.#...#.|..###.."));
@@ -85,20 +99,20 @@ class TestPainting : public QObject {
         QFETCH(QPoint, computerTo);
 
         BoardImage board;
-        board.image.fill(qRgb(0, 128, 128));
+        board.image.fill(Pixel(view::kTeal));
         view::DrawHumanLink(board.canvas, n);
         QImage expected = TealImage();
-        expected.fill(qRgb(0, 128, 128));
+        expected.fill(Pixel(view::kTeal));
         for (int y = human.top(); y <= human.bottom(); ++y) {
             for (int x = human.left(); x <= human.right(); ++x) {
-                expected.setPixel(x, y, qRgb(255, 0, 0));
+                expected.setPixel(x, y, Pixel(view::kRed));
             }
         }
         QCOMPARE(board.image, expected);
 
-        board.image.fill(qRgb(0, 128, 128));
+        board.image.fill(Pixel(view::kTeal));
         view::DrawComputerLink(board.canvas, n);
-        expected.fill(qRgb(0, 128, 128));
+        expected.fill(Pixel(view::kTeal));
         const QRect lime = computerFrom.y() == computerTo.y()
                                ? QRect(QPoint(computerFrom.x(), computerFrom.y() - 1),
                                        QPoint(computerTo.x() - 1, computerFrom.y() + 1))
@@ -107,7 +121,7 @@ class TestPainting : public QObject {
         for (int y = lime.top(); y <= lime.bottom(); ++y) {
             for (int x = lime.left(); x <= lime.right(); ++x) {
                 if (expected.rect().contains(x, y)) {
-                    expected.setPixel(x, y, qRgb(0, 255, 0));
+                    expected.setPixel(x, y, Pixel(view::kLime));
                 }
             }
         }

@@ -85,8 +85,8 @@ class TestPalette : public QObject {
         // The board keeps its own colours.
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         const QImage& board = window_->PaintBox1->Surface();
-        QCOMPARE(board.pixel(15, 15), qRgb(0, 128, 128));
-        QCOMPARE(board.pixel(30, 30), qRgb(0, 255, 0));
+        QCOMPARE(board.pixel(15, 15), Pixel(view::kTeal));
+        QCOMPARE(board.pixel(30, 30), Pixel(view::kLime));
     }
 
   private:

@@ -31,6 +31,11 @@ inline char* toString(const Rgb& c) {
 }
 }  // namespace view
 
+// The palette's colours as image pixels.
+inline QRgb Pixel(view::Rgb c) {
+    return qRgb(c.red, c.green, c.blue);
+}
+
 // A 300 x 300 board surface with its canvas, on the game's 30-pixel lattice.
 class BoardImage {
   public:

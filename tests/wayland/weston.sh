@@ -15,6 +15,10 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=veltor-test QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1
 unset DISPLAY
+# Qt's Wayland plugin leaves protocol objects for the process's end to free, some of them
+# allocated by plugins already unloaded then, which LeakSanitizer cannot name and so cannot be
+# told to ignore. The program's own leaks are checked in the X11 and offscreen runs.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # --debug lets a client other than weston's own take screenshots.
 weston --backend=headless-backend.so --use-pixman --idle-time=0 --width=1024 --height=768 \
     --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &

@@ -1,5 +1,7 @@
 #include "app/Unit1.h"
 
+#include "app/accessibility.h"
+
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,6 +72,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About"));
     setFont(DialogFont());
+    InstallAccessibility();
     setFixedSize(321, 171);
     move(195, 99);
 

@@ -11,10 +11,14 @@
 #include <algorithm>
 
 #include "app/Unit1.h"
+#include "app/accessibility.h"
 #include "app/frame_extents.h"
 #include "game/tables.h"
+#include "game/turn.h"
 #include "view/board_painting.h"
+#include "view/hit_test.h"
 #include "view/hover.h"
+#include "view/keyboard.h"
 #include "view/press.h"
 
 TVeltor* Veltor = nullptr;
@@ -47,8 +51,17 @@ TVeltor::TVeltor(QWidget* parent)
                                     int y) { PaintBox1MouseDown(button, shift, x, y); };
     PaintBox1->OnMouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                                     int y) { PaintBox1MouseMove(buttons, shift, x, y); };
+    PaintBox1->OnKeyDown = [this](int key, Qt::KeyboardModifiers shift) {
+        return PaintBox1KeyDown(key, shift);
+    };
+    InstallAccessibility();
+    PaintBox1->setAccessibleName(QStringLiteral("Board"));
     BuildMenu();
     FormCreate();
+    // The only control of the window that takes the focus, so it has it whenever the window
+    // is active, also when a dialog or the win message has closed.
+    PaintBox1->setFocus();
+    DescribeCursor();
 }
 
 void TVeltor::BuildMenu() {
@@ -75,6 +88,7 @@ void TVeltor::NewGame1Click() {
     game::ResetGame();
     PaintBox1Paint();
     PaintBox1->ShowDrawing();
+    DescribeCursor();
 }
 
 void TVeltor::Exit1Click() {
@@ -93,6 +107,13 @@ void TVeltor::PaintBox1Paint() {
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->BoardCanvas(), X, Y);
     PaintBox1->ShowDrawing();
+    if (outcome == view::PressOutcome::kIgnored) {
+        DescribeCursor();
+        return;
+    }
+    const int human = view::PositionAt(X, Y);
+    PaintBox1->setAccessibleDescription(
+        QString::fromStdString(view::DescribeMove(human, game::PartnerOf(human))));
     if (outcome == view::PressOutcome::kComputerWins) {
         ShowWinMessage();
     }
@@ -101,6 +122,58 @@ void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, 
 void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
     view::PaintBox1MouseMove(PaintBox1->BoardCanvas(), X, Y);
     PaintBox1->ShowDrawing();
+    DescribeCursor();
+}
+
+// Arrow keys move the keyboard cursor, Enter and Space play under it; both go through the
+// pointer's own handlers at the position's crossing point, so the board shows exactly what
+// a pointer there would make it show. A cursor on a taken position (at start, after a play)
+// plays nothing and moves from there; with nothing free that way it goes to the start
+// position.
+bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
+    if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    const int at = view::CursorPosition();
+    const bool free = game::PositionOwner[at] == game::kFree;
+    int target = 0;
+    switch (key) {
+        case Qt::Key_Left:
+            target = view::NextFreePosition(at, view::Direction::kLeft);
+            break;
+        case Qt::Key_Right:
+            target = view::NextFreePosition(at, view::Direction::kRight);
+            break;
+        case Qt::Key_Up:
+            target = view::NextFreePosition(at, view::Direction::kUp);
+            break;
+        case Qt::Key_Down:
+            target = view::NextFreePosition(at, view::Direction::kDown);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (free) {
+                PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, view::CrossingPixelX(at),
+                                   view::CrossingPixelY(at));
+            }
+            return true;
+        default:
+            return false;
+    }
+    if (target == 0 && !free) {
+        target = view::StartPosition();
+    }
+    if (target != 0) {
+        PaintBox1MouseMove(Qt::NoButton, Qt::NoModifier, view::CrossingPixelX(target),
+                           view::CrossingPixelY(target));
+    }
+    return true;
+}
+
+void TVeltor::DescribeCursor() {
+    PaintBox1->setAccessibleDescription(
+        QString::fromStdString(view::DescribePosition(view::CursorPosition())));
 }
 
 void TVeltor::ShowWinMessage() {

@@ -32,6 +32,7 @@ class TVeltor final : public QMainWindow {
     void PaintBox1Paint();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +42,8 @@ class TVeltor final : public QMainWindow {
     void BuildMenu();
     void CentreOnScreen();
     void ShowWinMessage();
+    // The board's accessible description: where the keyboard cursor is and what it holds.
+    void DescribeCursor();
 
     bool placed_ = false;
 };

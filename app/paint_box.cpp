@@ -1,5 +1,6 @@
 #include "app/paint_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -30,6 +31,7 @@ int BoardPixel(double coordinate) {
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 view::Canvas& TPaintBox::BoardCanvas() {
@@ -104,6 +106,14 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
         OnMouseDown(event->button(), event->modifiers(), BoardPixel(event->position().x()),
                     BoardPixel(event->position().y()));
     }
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown && OnKeyDown(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {

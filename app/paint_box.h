@@ -22,6 +22,8 @@ class TPaintBox final : public QWidget {
     std::function<void()> OnPaint;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
+    // A key pressed while the board has the focus; false when the board does not use it.
+    std::function<bool(int, Qt::KeyboardModifiers)> OnKeyDown;
 
     // The canvas of the board as it stands, at the widget's current scale; a surface made
     // anew gets the full repaint first.
@@ -42,6 +44,7 @@ class TPaintBox final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // True when the surface had to be made anew (first use, another scale); it is then blank.

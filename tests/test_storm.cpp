@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -72,7 +73,7 @@ class Storm {
         } else if (kind < 9500) {
             Release();
         } else if (kind < 9970) {
-            Key();
+            played = Key();
         } else if (kind < 9980) {
             window_.NewGame1->trigger();
             ResetModel();
@@ -141,10 +142,21 @@ class Storm {
         QCoreApplication::sendEvent(window_.PaintBox1, &event);
     }
 
+    bool ModelFree(int n) const { return model_[static_cast<std::size_t>(n)] == game::kFree; }
+
+    // A pointer over a free position previews it, and the keyboard cursor goes with it.
+    void ModelHover(int x, int y) {
+        const int n = reference::ReferencePositionAt(x, y);
+        if (n != 0 && ModelFree(n)) {
+            cursor_ = n;
+        }
+    }
+
     // The model's move for a press at (x, y); true when it plays.
     bool ModelPress(int x, int y) {
+        ModelHover(x, y);
         const int n = reference::ReferencePositionAt(x, y);
-        if (n == 0 || model_[static_cast<std::size_t>(n)] != game::kFree) {
+        if (n == 0 || !ModelFree(n)) {
             return false;
         }
         model_[static_cast<std::size_t>(n)] = game::kHuman;
@@ -170,16 +182,69 @@ class Storm {
     void Move() {
         const Qt::MouseButtons held =
             Next() % 3 == 0 ? Qt::MouseButtons(Button()) : Qt::MouseButtons(Qt::NoButton);
-        Send(QEvent::MouseMove, Coordinate(), Coordinate(), Qt::NoButton, held);
+        const int x = Coordinate();
+        const int y = Coordinate();
+        Send(QEvent::MouseMove, x, y, Qt::NoButton, held);
+        ModelHover(x, y);
     }
 
     void Release() { Send(QEvent::MouseButtonRelease, Coordinate(), Coordinate(), Button(), {}); }
 
-    void Key() {
+    // Keys to the window do nothing; to the board, unmodified, Left moves the cursor and
+    // Enter or Space plays under it.
+    bool Key() {
         const std::array keys{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_N,
                               Qt::Key_E,      Qt::Key_A,      Qt::Key_Left,  Qt::Key_Tab};
-        QWidget* target = Next() % 2 == 0 ? static_cast<QWidget*>(&window_) : window_.PaintBox1;
-        QTest::keyClick(target, keys[Next() % keys.size()], Modifiers() & ~Qt::AltModifier);
+        const bool toBoard = Next() % 2 != 0;
+        QWidget* target = toBoard ? window_.PaintBox1 : static_cast<QWidget*>(&window_);
+        const Qt::Key key = keys[Next() % keys.size()];
+        const Qt::KeyboardModifiers modifiers = Modifiers() & ~Qt::AltModifier;
+        QTest::keyClick(target, key, modifiers);
+        if (!toBoard || modifiers != Qt::NoModifier) {
+            return false;
+        }
+        const bool free = ModelFree(cursor_);
+        if ((key == Qt::Key_Return || key == Qt::Key_Space) && free) {
+            const game::LatticePoint p = game::DecodePosition(cursor_).crossing;
+            return ModelPress(30 * p.x, 30 * p.y);
+        }
+        if (key == Qt::Key_Left) {
+            int to = ModelLeftOf(cursor_);
+            if (to == 0 && !free) {
+                to = ModelStart();
+            }
+            if (to != 0) {
+                cursor_ = to;
+            }
+        }
+        return false;
+    }
+
+    // The nearest free position left of n in its position row.
+    int ModelLeftOf(int n) const {
+        const game::LatticePoint p = game::DecodePosition(n).crossing;
+        for (int x = p.x - 2; x >= 1; x -= 2) {
+            const int m = game::PositionOfCrossing({x, p.y});
+            if (ModelFree(m)) {
+                return m;
+            }
+        }
+        return 0;
+    }
+
+    // The free position nearest to the centre (5, 5), the lowest on a tie.
+    int ModelStart() const {
+        int best = 0;
+        int bestDistance = 0;
+        for (int n = 1; n <= game::kPositionCount; ++n) {
+            const game::LatticePoint p = game::DecodePosition(n).crossing;
+            const int distance = std::abs(p.x - 5) + std::abs(p.y - 5);
+            if (ModelFree(n) && (best == 0 || distance < bestDistance)) {
+                best = n;
+                bestDistance = distance;
+            }
+        }
+        return best;
     }
 
     void CloseModal() {
@@ -256,6 +321,7 @@ class Storm {
     QTimer closer_;
     Owners model_{};
     int moves_ = 0;
+    int cursor_ = 1;  // the hover state names position 1 at program start
     int boxesSeen_ = 0;
     bool aboutSeen_ = false;
     Tally tally_;

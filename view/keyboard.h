@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace view {
+
+// The keyboard cursor is the hover preview: it stands on the position the hover state names,
+// and keys move it by drawing the preview that a pointer arriving at a crossing point draws.
+enum class Direction { kLeft, kRight, kUp, kDown };
+
+// The position the hover state names (the last preview drawn).
+int CursorPosition();
+
+// Where the cursor stands when a key finds it on a taken position: the centre if it is free,
+// else the free position nearest to the centre (the lower number on a tie); 0 when the board
+// is full.
+int StartPosition();
+
+// The free position the cursor moves to from position n: along its position row to the
+// nearest free one for left and right; for up and down to the nearest position row above or
+// below that has a free position, at the one closest in column (the left one on a tie). 0
+// when no free position lies in that direction.
+int NextFreePosition(int n, Direction direction);
+
+// The board pixel of position n's crossing point, where a pointer would preview or play it.
+int CrossingPixelX(int n);
+int CrossingPixelY(int n);
+
+// In words, for a screen reader: where position n lies and what it holds or would take, e.g.
+// "Row 3, column 5: free. Your link would join the dots at (4, 3) and (6, 3)."
+std::string DescribePosition(int n);
+// What a move did: "You linked the dots at (4, 3) and (6, 3); the computer answered, linking
+// the crosses at (3, 4) and (5, 4)."
+std::string DescribeMove(int human, int computer);
+
+}  // namespace view

@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -124,10 +125,10 @@ void TForm1::changeEvent(QEvent* event) {
 
 // The places and sizes are fixed in pixels, so the text is too; a larger desktop font would
 // push the labels into each other and the link out of the frame. Screen scaling still
-// enlarges the whole dialog evenly.
+// enlarges the whole dialog evenly. The face is the desktop's own (a sans-serif on every
+// desktop); naming another would cost a font search of its own at start-up.
 QFont TForm1::DialogFont() {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = QApplication::font();
     font.setPixelSize(11);
     font.setWeight(QFont::Normal);
     font.setItalic(false);

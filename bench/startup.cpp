@@ -2,7 +2,8 @@
 // XDamage on the root window reports every drawing on the screen; only the damaged areas are
 // read back, until the first teal pixel of a board appears. The time from exec to that
 // moment and the program's peak resident memory then are recorded; the program is then
-// stopped. Programs alternate run by run, after one warm-up run each.
+// stopped. Programs alternate run by run, after one warm-up run each, and the first program
+// is compared with each other one round by round.
 //
 // usage: veltor_startup RUNS PROGRAM...
 #include <X11/Xlib.h>
@@ -155,8 +156,11 @@ int main(int argc, char** argv) {
     for (int p = 0; p < programs; ++p) {
         RunOnce(watch, argv[2 + p]);  // warm-up: caches, fonts, the dynamic loader
     }
+    // Each round runs every program once, the first to start moving on by one each round,
+    // so that no program always follows the same one.
     for (int r = 0; r < runs; ++r) {
-        for (int p = 0; p < programs; ++p) {
+        for (int i = 0; i < programs; ++i) {
+            const int p = (r + i) % programs;
             samples[static_cast<std::size_t>(p)].push_back(RunOnce(watch, argv[2 + p]));
         }
     }
@@ -172,6 +176,21 @@ int main(int argc, char** argv) {
         std::printf("%s %d %.2f %.2f %.2f %.2f %.2f %ld\n", argv[2 + p], runs, Quantile(times, 0.5),
                     Quantile(times, 0.25), Quantile(times, 0.75), Quantile(times, 0.0),
                     Quantile(times, 1.0), Quantile(peaks, 0.5));
+    }
+    // Then, for each program after the first, the first's time and peak memory over its own
+    // in the same round, as the median and quartiles over the rounds: a paired figure, which
+    // holds from run to run where a ratio of two medians swings with the machine's load.
+    for (int p = 1; p < programs; ++p) {
+        std::vector<double> ratios;
+        std::vector<long> memory;
+        for (int r = 0; r < runs; ++r) {
+            const Sample& a = samples[0][static_cast<std::size_t>(r)];
+            const Sample& b = samples[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)];
+            ratios.push_back(a.milliseconds / b.milliseconds);
+            memory.push_back(a.peakKilobytes - b.peakKilobytes);
+        }
+        std::printf("ratio %s %.4f %.4f %.4f %ld\n", argv[2 + p], Quantile(ratios, 0.5),
+                    Quantile(ratios, 0.25), Quantile(ratios, 0.75), Quantile(memory, 0.5));
     }
     XCloseDisplay(display);
     return EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 // The program takes no command line: Qt's own options change nothing.
 #include <QApplication>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest>
 
@@ -21,6 +22,22 @@ class TestCommandLine : public QObject {
         QCOMPARE(QCoreApplication::arguments(), QStringList{QStringLiteral("veltor")});
     }
 
+    // Qt was started without an input method, and the user's choice is there again for what
+    // the program starts.
+    void inputMethodSettingIsTheUsers() {
+        QCOMPARE(qgetenv("QT_IM_MODULE"), QByteArray("user-choice"));
+    }
+
+    // The menu bar's extension button is only drawn on overflow; its icon is loaded then.
+    void menuBarExtensionIconLoadsWhenDrawn() {
+        GameWindows windows;
+        auto* extension = windows.window()->MainMenu1->findChild<QToolButton*>(
+            QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(extension != nullptr);
+        QVERIFY(!extension->icon().isNull());
+        QVERIFY(!extension->icon().pixmap(16, 16).isNull());
+    }
+
     void desktopIdNamesTheProgram() {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.veltor.Veltor"));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Veltor"));
@@ -33,6 +50,7 @@ int main(int, char**) {
     char title[] = "-qwindowtitle";
     char x[] = "X";
     char* argv[] = {program, reverse, title, x, nullptr};
+    qputenv("QT_IM_MODULE", "user-choice");
     const auto application = StartApplication(4, argv);
     TestCommandLine test;
     char* testArguments[] = {program, nullptr};

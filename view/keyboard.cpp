@@ -83,35 +83,56 @@ int NextFreePosition(int n, Direction direction) {
 
 namespace {
 
+// Texts are built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
 std::string Point(game::LatticePoint p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::string out("(");
+    out += std::to_string(p.x);
+    out += ", ";
+    out += std::to_string(p.y);
+    out += ")";
+    return out;
 }
 
 std::string Ends(game::LatticeSegment s) {
-    return Point(s.from) + " and " + Point(s.to);
+    std::string out = Point(s.from);
+    out += " and ";
+    out += Point(s.to);
+    return out;
 }
 
 }  // namespace
 
 std::string DescribePosition(int n) {
     const game::LatticePoint p = game::DecodePosition(n).crossing;
-    const std::string where = "Row " + std::to_string(p.y) + ", column " + std::to_string(p.x);
+    std::string out("Row ");
+    out += std::to_string(p.y);
+    out += ", column ";
+    out += std::to_string(p.x);
     switch (game::PositionOwner[n]) {
         case game::kFree:
-            return where + ": free. Your link would join the dots at " +
-                   Ends(game::HumanLinkOf(n)) + ".";
+            out += ": free. Your link would join the dots at ";
+            out += Ends(game::HumanLinkOf(n));
+            break;
         case game::kHuman:
-            return where + ": yours, linking the dots at " + Ends(game::HumanLinkOf(n)) + ".";
+            out += ": yours, linking the dots at ";
+            out += Ends(game::HumanLinkOf(n));
+            break;
         default:
-            return where + ": the computer's, linking the crosses at " +
-                   Ends(game::ComputerLinkOf(n)) + ".";
+            out += ": the computer's, linking the crosses at ";
+            out += Ends(game::ComputerLinkOf(n));
+            break;
     }
+    out += ".";
+    return out;
 }
 
 std::string DescribeMove(int human, int computer) {
-    return "You linked the dots at " + Ends(game::HumanLinkOf(human)) +
-           "; the computer answered, linking the crosses at " +
-           Ends(game::ComputerLinkOf(computer)) + ".";
+    std::string out("You linked the dots at ");
+    out += Ends(game::HumanLinkOf(human));
+    out += "; the computer answered, linking the crosses at ";
+    out += Ends(game::ComputerLinkOf(computer));
+    out += ".";
+    return out;
 }
 
 int CrossingPixelX(int n) {

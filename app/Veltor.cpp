@@ -125,48 +125,38 @@ void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X,
     DescribeCursor();
 }
 
-// Arrow keys move the keyboard cursor, Enter and Space play under it; both go through the
-// pointer's own handlers at the position's crossing point, so the board shows exactly what
-// a pointer there would make it show. A cursor on a taken position (at start, after a play)
-// plays nothing and moves from there; with nothing free that way it goes to the start
-// position.
+// Keys act through the pointer's own handlers at a crossing point, so the board shows
+// exactly what a pointer there would make it show.
 bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
     if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return false;
     }
-    const int at = view::CursorPosition();
-    const bool free = game::PositionOwner[at] == game::kFree;
-    int target = 0;
+    view::Key boardKey = view::Key::kPlay;
     switch (key) {
         case Qt::Key_Left:
-            target = view::NextFreePosition(at, view::Direction::kLeft);
+            boardKey = view::Key::kLeft;
             break;
         case Qt::Key_Right:
-            target = view::NextFreePosition(at, view::Direction::kRight);
+            boardKey = view::Key::kRight;
             break;
         case Qt::Key_Up:
-            target = view::NextFreePosition(at, view::Direction::kUp);
+            boardKey = view::Key::kUp;
             break;
         case Qt::Key_Down:
-            target = view::NextFreePosition(at, view::Direction::kDown);
+            boardKey = view::Key::kDown;
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            if (free) {
-                PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, view::CrossingPixelX(at),
-                                   view::CrossingPixelY(at));
-            }
-            return true;
+            break;
         default:
             return false;
     }
-    if (target == 0 && !free) {
-        target = view::StartPosition();
-    }
-    if (target != 0) {
-        PaintBox1MouseMove(Qt::NoButton, Qt::NoModifier, view::CrossingPixelX(target),
-                           view::CrossingPixelY(target));
+    const view::PointerStep step = view::StepForKey(boardKey);
+    if (step.kind == view::PointerStep::Kind::kMove) {
+        PaintBox1MouseMove(Qt::NoButton, Qt::NoModifier, step.x, step.y);
+    } else if (step.kind == view::PointerStep::Kind::kPress) {
+        PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, step.x, step.y);
     }
     return true;
 }

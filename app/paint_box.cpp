@@ -74,13 +74,16 @@ void TPaintBox::PaintRequested(const QRegion& region) {
 
 bool TPaintBox::MakeSurfaceIfStale() {
     const double dpr = devicePixelRatioF();
-    if (canvas_ && surface_.devicePixelRatio() == dpr &&
-        surface_.size() == QSize(view::ImageCanvas::DeviceExtent(width(), dpr),
-                                 view::ImageCanvas::DeviceExtent(height(), dpr))) {
+    if (canvas_ && pixels_.DevicePixelRatio() == dpr &&
+        pixels_.Width() == view::ImageCanvas::DeviceExtent(width(), dpr) &&
+        pixels_.Height() == view::ImageCanvas::DeviceExtent(height(), dpr)) {
         return false;
     }
-    surface_ = view::ImageCanvas::MakeSurface(width(), height(), dpr);
-    canvas_ = std::make_unique<view::ImageCanvas>(surface_, width(), height(), view::kTeal);
+    pixels_ = view::ImageCanvas::MakeSurface(width(), height(), dpr);
+    surface_ = QImage(reinterpret_cast<uchar*>(pixels_.Data()), pixels_.Width(), pixels_.Height(),
+                      static_cast<qsizetype>(pixels_.BytesPerLine()), QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(dpr);
+    canvas_ = std::make_unique<view::ImageCanvas>(pixels_, width(), height(), view::kTeal);
     return true;
 }
 

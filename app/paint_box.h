@@ -50,6 +50,7 @@ class TPaintBox final : public QWidget {
     // True when the surface had to be made anew (first use, another scale); it is then blank.
     bool MakeSurfaceIfStale();
 
-    QImage surface_;
+    view::PixelBuffer pixels_;
+    QImage surface_;  // the same pixels, as Qt paints them
     std::unique_ptr<view::ImageCanvas> canvas_;
 };

@@ -77,7 +77,7 @@ BENCHMARK(BM_ComputerHasWon<WorstBoard>)->Name("ComputerHasWon/worst");
 void BM_FullRepaint(benchmark::State& state) {
     WonBoard();
     const double ratio = static_cast<double>(state.range(0));
-    QImage surface = view::ImageCanvas::MakeSurface(300, 300, ratio);
+    view::PixelBuffer surface = view::ImageCanvas::MakeSurface(300, 300, ratio);
     view::ImageCanvas canvas(surface, 300, 300, view::kTeal);
     for (auto _ : state) {
         view::PaintBox1Paint(canvas);
@@ -89,7 +89,9 @@ BENCHMARK(BM_FullRepaint)->Name("PaintBox1Paint")->Arg(1)->Arg(2)->Unit(benchmar
 void BM_NaiveRepaint(benchmark::State& state) {
     WonBoard();
     const double ratio = static_cast<double>(state.range(0));
-    QImage surface = view::ImageCanvas::MakeSurface(300, 300, ratio);
+    QImage surface(view::ImageCanvas::DeviceExtent(300, ratio),
+                   view::ImageCanvas::DeviceExtent(300, ratio), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         PaintNaiveBoard(surface);
         benchmark::ClobberMemory();

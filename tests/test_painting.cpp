@@ -22,7 +22,7 @@ void PlotCross(QImage& image, QPoint centre) {
 }
 
 QImage TealImage() {
-    QImage image = view::ImageCanvas::MakeSurface(300, 300, 1.0);
+    QImage image(300, 300, QImage::Format_RGB32);
     image.fill(Pixel(view::kTeal));
     return image;
 }

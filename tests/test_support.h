@@ -36,13 +36,22 @@ inline QRgb Pixel(view::Rgb c) {
     return qRgb(c.red, c.green, c.blue);
 }
 
+// The pixel buffer seen as an image, sharing its pixels.
+inline QImage ImageOf(view::PixelBuffer& pixels) {
+    QImage image(reinterpret_cast<uchar*>(pixels.Data()), pixels.Width(), pixels.Height(),
+                 static_cast<qsizetype>(pixels.BytesPerLine()), QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixels.DevicePixelRatio());
+    return image;
+}
+
 // A 300 x 300 board surface with its canvas, on the game's 30-pixel lattice.
 class BoardImage {
   public:
     explicit BoardImage(double devicePixelRatio = 1.0)
-        : image(view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels,
-                                               devicePixelRatio)),
-          canvas(image, view::kBoardPixels, view::kBoardPixels, view::kTeal) {
+        : pixels(view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels,
+                                                devicePixelRatio)),
+          image(ImageOf(pixels)),
+          canvas(pixels, view::kBoardPixels, view::kBoardPixels, view::kTeal) {
         view::CellWidth = view::kCellPixels;
         view::CellHeight = view::kCellPixels;
     }
@@ -62,7 +71,8 @@ class BoardImage {
                 static_cast<std::uint8_t>(qBlue(p))};
     }
 
-    QImage image;
+    view::PixelBuffer pixels;
+    QImage image;  // the same pixels
     view::ImageCanvas canvas;
 };
 

@@ -10,8 +10,8 @@ namespace view {
 
 namespace {
 
-QRgb ToQRgb(Rgb c) {
-    return qRgb(c.red, c.green, c.blue);
+std::uint32_t Packed(Rgb c) {
+    return PixelBuffer::Pack(c.red, c.green, c.blue);
 }
 
 std::vector<int> DeviceEdges(int boardPixels, double dpr) {
@@ -33,24 +33,20 @@ int ImageCanvas::DeviceExtent(int boardPixels, double devicePixelRatio) {
     return static_cast<int>(std::floor(boardPixels * devicePixelRatio + 1e-9));
 }
 
-QImage ImageCanvas::MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio) {
-    QImage image(DeviceExtent(boardWidth, devicePixelRatio),
-                 DeviceExtent(boardHeight, devicePixelRatio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::black);
-    return image;
+PixelBuffer ImageCanvas::MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio) {
+    return PixelBuffer(DeviceExtent(boardWidth, devicePixelRatio),
+                       DeviceExtent(boardHeight, devicePixelRatio), devicePixelRatio);
 }
 
-ImageCanvas::ImageCanvas(QImage& image, int boardWidth, int boardHeight, Rgb brush)
-    : image_(image),
+ImageCanvas::ImageCanvas(PixelBuffer& pixels, int boardWidth, int boardHeight, Rgb brush)
+    : pixels_(pixels),
       width_(boardWidth),
       height_(boardHeight),
-      deviceEdgeX_(DeviceEdges(boardWidth, image.devicePixelRatio())),
-      deviceEdgeY_(DeviceEdges(boardHeight, image.devicePixelRatio())),
-      brush_(ToQRgb(brush)),
+      deviceEdgeX_(DeviceEdges(boardWidth, pixels.DevicePixelRatio())),
+      deviceEdgeY_(DeviceEdges(boardHeight, pixels.DevicePixelRatio())),
+      brush_(Packed(brush)),
       clip_{0, 0, boardWidth, boardHeight} {
-    assert(image.format() == QImage::Format_RGB32);
-    assert(image.width() >= deviceEdgeX_.back() && image.height() >= deviceEdgeY_.back());
+    assert(pixels.Width() >= deviceEdgeX_.back() && pixels.Height() >= deviceEdgeY_.back());
 }
 
 void ImageCanvas::MoveTo(int x, int y) {
@@ -66,7 +62,7 @@ void ImageCanvas::LineTo(int x, int y) {
 // The line covers every pixel from its start up to, not including, its end. A wide pen
 // spreads each pixel across the line's minor axis, so lines along an axis have flat ends.
 void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
-    const QRgb colour = ToQRgb(penColour_);
+    const std::uint32_t colour = Packed(penColour_);
     const int before = (penWidth_ - 1) / 2;
     const int after = penWidth_ / 2 + 1;
     const int dx = std::abs(x1 - x0);
@@ -112,7 +108,7 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int top = std::min(y1, y2);
     const int bottom = std::max(y1, y2);
     const int w = std::max(penWidth_, 1);
-    const QRgb pen = ToQRgb(penColour_);
+    const std::uint32_t pen = Packed(penColour_);
     if (right - left <= 2 * w || bottom - top <= 2 * w) {
         Fill(left, top, right, bottom, pen);
         return;
@@ -156,7 +152,7 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         }
         return false;
     };
-    const QRgb pen = ToQRgb(penColour_);
+    const std::uint32_t pen = Packed(penColour_);
     // Each row is drawn as runs of one colour.
     for (int j = 0; j < h; ++j) {
         int i = 0;
@@ -187,7 +183,7 @@ ImageCanvas::Area ImageCanvas::TakeDrawnArea() {
     return drawn;
 }
 
-void ImageCanvas::Fill(int x1, int y1, int x2, int y2, QRgb colour) {
+void ImageCanvas::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour) {
     x1 = std::max(x1, clip_.x1);
     y1 = std::max(y1, clip_.y1);
     x2 = std::min(x2, clip_.x2);
@@ -202,7 +198,7 @@ void ImageCanvas::Fill(int x1, int y1, int x2, int y2, QRgb colour) {
     const int deviceRight = deviceEdgeX_[static_cast<std::size_t>(x2)];
     const int deviceBottom = deviceEdgeY_[static_cast<std::size_t>(y2)];
     for (int row = deviceEdgeY_[static_cast<std::size_t>(y1)]; row < deviceBottom; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        std::uint32_t* line = pixels_.Row(row);
         std::fill(line + deviceLeft, line + deviceRight, colour);
     }
 }

@@ -1,24 +1,25 @@
 #pragma once
 
-#include <QImage>
+#include <cstdint>
 #include <vector>
 
 #include "view/canvas.h"
+#include "view/pixel_buffer.h"
 
 namespace view {
 
-// The board canvas on an image. Shapes are rasterised in board pixels by the rules of the
+// The board canvas on a pixel buffer. Shapes are rasterised in board pixels by the rules of the
 // Canvas interface, and each board pixel becomes one solid block of device pixels, so the
 // board is exact at scale 1 and stays sharp, never blurred, at any other scale.
 class ImageCanvas final : public Canvas {
   public:
-    // image must be DeviceExtent(boardWidth) x DeviceExtent(boardHeight) device pixels at the
-    // image's device pixel ratio, in Format_RGB32. Drawing is clipped to the board.
-    ImageCanvas(QImage& image, int boardWidth, int boardHeight, Rgb brush);
+    // pixels must be DeviceExtent(boardWidth) x DeviceExtent(boardHeight) device pixels at its
+    // device pixel ratio. Drawing is clipped to the board.
+    ImageCanvas(PixelBuffer& pixels, int boardWidth, int boardHeight, Rgb brush);
 
     static int DeviceExtent(int boardPixels, double devicePixelRatio);
-    // A blank image of the right size and format for a board at the given scale.
-    static QImage MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio);
+    // A blank surface of the right size for a board at the given scale.
+    static PixelBuffer MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio);
 
     void SetPenColour(Rgb colour) override { penColour_ = colour; }
     void SetPenWidth(int width) override { penWidth_ = width; }
@@ -45,14 +46,14 @@ class ImageCanvas final : public Canvas {
   private:
     void DrawLine(int x0, int y0, int x1, int y1);
     // Fills board pixels x1..x2-1, y1..y2-1, clipped to the clip box.
-    void Fill(int x1, int y1, int x2, int y2, QRgb colour);
+    void Fill(int x1, int y1, int x2, int y2, std::uint32_t colour);
 
-    QImage& image_;
+    PixelBuffer& pixels_;
     int width_;
     int height_;
     std::vector<int> deviceEdgeX_;  // device column where board column i begins, i = 0..width
     std::vector<int> deviceEdgeY_;
-    QRgb brush_;
+    std::uint32_t brush_;
     Area clip_;
     Area drawn_;
     Rgb penColour_ = kBlack;

@@ -135,6 +135,27 @@ std::string DescribeMove(int human, int computer) {
     return out;
 }
 
+PointerStep StepForKey(Key key) {
+    const int at = CursorPosition();
+    const bool free = IsFree(at);
+    if (key == Key::kPlay) {
+        return free ? PointerStep{PointerStep::Kind::kPress, CrossingPixelX(at), CrossingPixelY(at)}
+                    : PointerStep{};
+    }
+    const Direction direction = key == Key::kLeft    ? Direction::kLeft
+                                : key == Key::kRight ? Direction::kRight
+                                : key == Key::kUp    ? Direction::kUp
+                                                     : Direction::kDown;
+    int target = NextFreePosition(at, direction);
+    if (target == 0 && !free) {
+        target = StartPosition();
+    }
+    if (target == 0) {
+        return {};
+    }
+    return {PointerStep::Kind::kMove, CrossingPixelX(target), CrossingPixelY(target)};
+}
+
 int CrossingPixelX(int n) {
     return PixelX(game::DecodePosition(n).crossing.x);
 }

@@ -22,6 +22,19 @@ int StartPosition();
 // when no free position lies in that direction.
 int NextFreePosition(int n, Direction direction);
 
+// The keys the board answers, and what each does, as the pointer event that does the same at
+// a crossing point: arrows move the cursor (a pointer move there), play presses there. A
+// cursor on a taken position (at start, after a play) plays nothing and moves from there;
+// with nothing free that way it goes to StartPosition.
+enum class Key { kLeft, kRight, kUp, kDown, kPlay };
+struct PointerStep {
+    enum class Kind { kNone, kMove, kPress };
+    Kind kind = Kind::kNone;
+    int x = 0;
+    int y = 0;
+};
+PointerStep StepForKey(Key key);
+
 // The board pixel of position n's crossing point, where a pointer would preview or play it.
 int CrossingPixelX(int n);
 int CrossingPixelY(int n);

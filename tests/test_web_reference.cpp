@@ -1,0 +1,103 @@
+// Plays each sequence of tests/web/sequences.txt on the real game window, offscreen, and
+// writes what it ends with (the board as PNG, the owner of every position) for the web
+// edition's test to compare against. VELTOR_WEB_REFERENCE names the folder written to.
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QtTest>
+
+#include "game/tables.h"
+#include "tests/game_windows.h"
+
+namespace {
+
+Qt::MouseButton ButtonNamed(const QString& name) {
+    return name == QLatin1String("right")    ? Qt::RightButton
+           : name == QLatin1String("middle") ? Qt::MiddleButton
+                                             : Qt::LeftButton;
+}
+
+Qt::Key KeyNamed(const QString& name) {
+    if (name == QLatin1String("left")) {
+        return Qt::Key_Left;
+    }
+    if (name == QLatin1String("right")) {
+        return Qt::Key_Right;
+    }
+    if (name == QLatin1String("up")) {
+        return Qt::Key_Up;
+    }
+    if (name == QLatin1String("down")) {
+        return Qt::Key_Down;
+    }
+    return name == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return;
+}
+
+void SendMouse(TVeltor& window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), window.PaintBox1->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.PaintBox1, &event);
+}
+
+}  // namespace
+
+class TestWebReference : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sequences_data() {
+        QTest::addColumn<QString>("events");
+        QFile file(QStringLiteral(VELTOR_WEB_SEQUENCES));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+                continue;
+            }
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            QTest::newRow(qPrintable(line.left(colon))) << line.mid(colon + 1).trimmed();
+        }
+    }
+
+    void sequences() {
+        QFETCH(QString, events);
+        GameWindows windows;
+        TVeltor& window = *windows.window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const QString& event : events.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList words = event.simplified().split(QLatin1Char(' '));
+            const QPoint at = words.size() >= 3 ? QPoint(words[1].toInt(), words[2].toInt()) : QPoint();
+            if (words[0] == QLatin1String("m")) {
+                SendMouse(window, QEvent::MouseMove, at, Qt::NoButton);
+            } else if (words[0] == QLatin1String("p") || words[0] == QLatin1String("t")) {
+                const Qt::MouseButton button =
+                    words[0] == QLatin1String("t") ? Qt::LeftButton : ButtonNamed(words.value(3));
+                SendMouse(window, QEvent::MouseButtonPress, at, button);
+                SendMouse(window, QEvent::MouseButtonRelease, at, button);
+            } else if (words[0] == QLatin1String("k")) {
+                QTest::keyClick(window.windowHandle(), KeyNamed(words[1]));
+            } else if (words[0] == QLatin1String("n")) {
+                window.NewGame1->trigger();
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown event: ") + event));
+            }
+        }
+        const QDir out(qEnvironmentVariable("VELTOR_WEB_REFERENCE", QStringLiteral("web-reference")));
+        QVERIFY(QDir().mkpath(out.path()));
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(window.PaintBox1->Surface().save(out.filePath(name + QStringLiteral(".png"))));
+        QFile owners(out.filePath(name + QStringLiteral(".txt")));
+        QVERIFY(owners.open(QIODevice::WriteOnly | QIODevice::Text));
+        QStringList codes;
+        for (int n = 1; n <= game::kPositionCount; ++n) {
+            codes << QString::number(game::PositionOwner[n]);
+        }
+        owners.write(codes.join(QLatin1Char(' ')).toUtf8() + '\n');
+    }
+};
+
+QTEST_MAIN(TestWebReference)
+#include "test_web_reference.moc"

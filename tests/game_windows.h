@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtTest>
 #include <memory>
 
 #include "app/program_windows.h"
@@ -23,3 +24,11 @@ class GameWindows {
 
     std::unique_ptr<ProgramWindows> windows_;
 };
+
+// For a window test's init(): the program as it starts, its game window shown and active.
+inline bool StartShown(std::unique_ptr<GameWindows>& windows, TVeltor*& window) {
+    windows = std::make_unique<GameWindows>();
+    window = windows->window();
+    window->show();
+    return QTest::qWaitForWindowActive(window);
+}

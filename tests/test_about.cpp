@@ -49,12 +49,7 @@ class TestAbout : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        windows_ = std::make_unique<GameWindows>();
-        window_ = windows_->window();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-    }
+    void init() { QVERIFY(StartShown(windows_, window_)); }
 
     void cleanup() { windows_.reset(); }
 

@@ -77,12 +77,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        windows_ = std::make_unique<GameWindows>();
-        window_ = windows_->window();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
-    }
+    void init() { QVERIFY(StartShown(windows_, window_)); }
 
     void cleanup() { windows_.reset(); }
 
@@ -135,10 +130,7 @@ class TestKeyboard : public QObject {
         const game::OwnerTable owners = game::PositionOwner;
 
         // The same path walked and played by the pointer at the crossing points.
-        windows_ = std::make_unique<GameWindows>();
-        window_ = windows_->window();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(StartShown(windows_, window_));
         for (int i = 0; i < keys.size(); ++i) {
             const bool press = keys[i] == QLatin1Char('E') || keys[i] == QLatin1Char('S');
             SendPointer(press ? QEvent::MouseButtonPress : QEvent::MouseMove, CrossingOf(path[i]));

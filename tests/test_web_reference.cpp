@@ -69,7 +69,8 @@ class TestWebReference : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         for (const QString& event : events.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QStringList words = event.simplified().split(QLatin1Char(' '));
-            const QPoint at = words.size() >= 3 ? QPoint(words[1].toInt(), words[2].toInt()) : QPoint();
+            const QPoint at =
+                words.size() >= 3 ? QPoint(words[1].toInt(), words[2].toInt()) : QPoint();
             if (words[0] == QLatin1String("m")) {
                 SendMouse(window, QEvent::MouseMove, at, Qt::NoButton);
             } else if (words[0] == QLatin1String("p") || words[0] == QLatin1String("t")) {
@@ -85,7 +86,8 @@ class TestWebReference : public QObject {
                 QFAIL(qPrintable(QStringLiteral("unknown event: ") + event));
             }
         }
-        const QDir out(qEnvironmentVariable("VELTOR_WEB_REFERENCE", QStringLiteral("web-reference")));
+        const QDir out(
+            qEnvironmentVariable("VELTOR_WEB_REFERENCE", QStringLiteral("web-reference")));
         QVERIFY(QDir().mkpath(out.path()));
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         QVERIFY(window.PaintBox1->Surface().save(out.filePath(name + QStringLiteral(".png"))));

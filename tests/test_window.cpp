@@ -79,12 +79,7 @@ class TestWindow : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        windows_ = std::make_unique<GameWindows>();
-        window_ = windows_->window();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-    }
+    void init() { QVERIFY(StartShown(windows_, window_)); }
 
     void cleanup() { windows_.reset(); }
 

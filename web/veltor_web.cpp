@@ -58,8 +58,8 @@ EMSCRIPTEN_KEEPALIVE void veltor_start(double devicePixelRatio) {
     view::CellWidth = view::kCellPixels;
     view::CellHeight = view::kCellPixels;
     game::ResetGame();
-    pixels = view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels,
-                                            devicePixelRatio);
+    pixels =
+        view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, devicePixelRatio);
     canvas = std::make_unique<view::ImageCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
                                                  view::kTeal);
     view::PaintBox1Paint(*canvas);

@@ -135,6 +135,8 @@ def run(program):
             fail(f"the link's action handed over {handed}")
         print("link:", repr(link.get_name()), "opened:", handed[0])
         key("Return")
+        wait_for("the board to have the focus again after About",
+                 lambda: board.get_state_set().contains(Atspi.StateType.FOCUSED))
         print("accessibility test passed")
     finally:
         game.terminate()

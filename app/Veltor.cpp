@@ -14,9 +14,7 @@
 #include "app/accessibility.h"
 #include "app/frame_extents.h"
 #include "game/tables.h"
-#include "game/turn.h"
 #include "view/board_painting.h"
-#include "view/hit_test.h"
 #include "view/hover.h"
 #include "view/keyboard.h"
 #include "view/press.h"
@@ -61,7 +59,6 @@ TVeltor::TVeltor(QWidget* parent)
     // The only control of the window that takes the focus, so it has it whenever the window
     // is active, also when a dialog or the win message has closed.
     PaintBox1->setFocus();
-    DescribeCursor();
 }
 
 void TVeltor::BuildMenu() {
@@ -88,7 +85,7 @@ void TVeltor::NewGame1Click() {
     game::ResetGame();
     PaintBox1Paint();
     PaintBox1->ShowDrawing();
-    DescribeCursor();
+    AnnounceBoard(PaintBox1);
 }
 
 void TVeltor::Exit1Click() {
@@ -107,13 +104,7 @@ void TVeltor::PaintBox1Paint() {
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->BoardCanvas(), X, Y);
     PaintBox1->ShowDrawing();
-    if (outcome == view::PressOutcome::kIgnored) {
-        DescribeCursor();
-        return;
-    }
-    const int human = view::PositionAt(X, Y);
-    PaintBox1->setAccessibleDescription(
-        QString::fromStdString(view::DescribeMove(human, game::PartnerOf(human))));
+    AnnounceBoard(PaintBox1);
     if (outcome == view::PressOutcome::kComputerWins) {
         ShowWinMessage();
     }
@@ -122,7 +113,7 @@ void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, 
 void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
     view::PaintBox1MouseMove(PaintBox1->BoardCanvas(), X, Y);
     PaintBox1->ShowDrawing();
-    DescribeCursor();
+    AnnounceBoard(PaintBox1);
 }
 
 // Keys act through the pointer's own handlers at a crossing point, so the board shows
@@ -159,11 +150,6 @@ bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
         PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, step.x, step.y);
     }
     return true;
-}
-
-void TVeltor::DescribeCursor() {
-    PaintBox1->setAccessibleDescription(
-        QString::fromStdString(view::DescribePosition(view::CursorPosition())));
 }
 
 void TVeltor::ShowWinMessage() {

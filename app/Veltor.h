@@ -42,8 +42,6 @@ class TVeltor final : public QMainWindow {
     void BuildMenu();
     void CentreOnScreen();
     void ShowWinMessage();
-    // The board's accessible description: where the keyboard cursor is and what it holds.
-    void DescribeCursor();
 
     bool placed_ = false;
 };

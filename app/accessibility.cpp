@@ -1,9 +1,11 @@
 #include "app/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <string>
 
 #include "app/Unit1.h"
 #include "app/paint_box.h"
+#include "view/keyboard.h"
 
 namespace {
 
@@ -34,9 +36,23 @@ class LinkAccessible final : public QAccessibleWidget {
     TLabel* Label() const { return static_cast<TLabel*>(widget()); }
 };
 
+// The board: a focusable canvas whose description, read when asked, is the keyboard
+// cursor's, so nothing is put into words while no assistive technology listens.
+class BoardAccessible final : public QAccessibleWidget {
+  public:
+    explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            return QString::fromStdString(view::DescribeCursor());
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("TPaintBox")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+        return new BoardAccessible(static_cast<QWidget*>(object));
     }
     if (className == QLatin1String("TLabel")) {
         auto* label = static_cast<TLabel*>(object);
@@ -48,6 +64,20 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+void AnnounceBoard(QWidget* board) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    static std::string announced;
+    std::string now = view::DescribeCursor();
+    if (now == announced) {
+        return;
+    }
+    announced = std::move(now);
+    QAccessibleEvent event(board, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 void InstallAccessibility() {
     static const bool installed = [] {

@@ -58,12 +58,14 @@ void TPaintBox::ShowDrawing() {
 
 // A new surface is painted whole, whatever the region.
 void TPaintBox::PaintRequested(const QRegion& region) {
-    if (MakeSurfaceIfStale()) {
-        if (OnPaint) {
-            OnPaint();
-        }
-    } else if (OnPaint) {
-        for (const QRect& r : region& rect()) {
+    const bool fresh = MakeSurfaceIfStale();
+    if (!OnPaint) {
+        return;
+    }
+    if (fresh) {
+        OnPaint();
+    } else {
+        for (const QRect& r : region.intersected(rect())) {
             canvas_->SetClip(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
             OnPaint();
         }

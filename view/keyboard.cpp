@@ -4,6 +4,7 @@
 
 #include "game/lattice.h"
 #include "game/tables.h"
+#include "game/turn.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
 
@@ -102,35 +103,29 @@ std::string Ends(game::LatticeSegment s) {
 
 }  // namespace
 
-std::string DescribePosition(int n) {
+std::string DescribeCursor() {
+    const int n = CursorPosition();
+    std::string out;
+    if (game::PositionOwner[n] == game::kHuman) {
+        out = "You linked the dots at ";
+        out += Ends(game::HumanLinkOf(n));
+        out += "; the computer answered, linking the crosses at ";
+        out += Ends(game::ComputerLinkOf(game::PartnerOf(n)));
+        out += ".";
+        return out;
+    }
     const game::LatticePoint p = game::DecodePosition(n).crossing;
-    std::string out("Row ");
+    out = "Row ";
     out += std::to_string(p.y);
     out += ", column ";
     out += std::to_string(p.x);
-    switch (game::PositionOwner[n]) {
-        case game::kFree:
-            out += ": free. Your link would join the dots at ";
-            out += Ends(game::HumanLinkOf(n));
-            break;
-        case game::kHuman:
-            out += ": yours, linking the dots at ";
-            out += Ends(game::HumanLinkOf(n));
-            break;
-        default:
-            out += ": the computer's, linking the crosses at ";
-            out += Ends(game::ComputerLinkOf(n));
-            break;
+    if (game::PositionOwner[n] == game::kFree) {
+        out += ": free. Your link would join the dots at ";
+        out += Ends(game::HumanLinkOf(n));
+    } else {
+        out += ": the computer's, linking the crosses at ";
+        out += Ends(game::ComputerLinkOf(n));
     }
-    out += ".";
-    return out;
-}
-
-std::string DescribeMove(int human, int computer) {
-    std::string out("You linked the dots at ");
-    out += Ends(game::HumanLinkOf(human));
-    out += "; the computer answered, linking the crosses at ";
-    out += Ends(game::ComputerLinkOf(computer));
     out += ".";
     return out;
 }

@@ -39,11 +39,11 @@ PointerStep StepForKey(Key key);
 int CrossingPixelX(int n);
 int CrossingPixelY(int n);
 
-// In words, for a screen reader: where position n lies and what it holds or would take, e.g.
-// "Row 3, column 5: free. Your link would join the dots at (4, 3) and (6, 3)."
-std::string DescribePosition(int n);
-// What a move did: "You linked the dots at (4, 3) and (6, 3); the computer answered, linking
-// the crosses at (3, 4) and (5, 4)."
-std::string DescribeMove(int human, int computer);
+// In words, for a screen reader, what the cursor stands on. A free position says what it
+// would play: "Row 3, column 5: free. Your link would join the dots at (4, 3) and (6, 3)."
+// The human's position is the move played there, since a press leaves the cursor on it and
+// the computer's answer is its partner: "You linked the dots at (4, 3) and (6, 3); the
+// computer answered, linking the crosses at (3, 4) and (5, 4)."
+std::string DescribeCursor();
 
 }  // namespace view

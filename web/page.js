@@ -11,12 +11,19 @@ Module["onRuntimeInitialized"] = function () {
   var width;
   var height;
 
+  // Puts what was drawn on the canvas, and only that, and tells a screen reader of a change.
   function show() {
     var pixels = _veltor_rgba();
-    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
-                              width, height);
-    context.putImageData(image, 0, 0);
-    status.textContent = UTF8ToString(_veltor_description());
+    if (_veltor_changed(2) > 0) {
+      var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                                width, height);
+      context.putImageData(image, 0, 0, _veltor_changed(0), _veltor_changed(1),
+                           _veltor_changed(2), _veltor_changed(3));
+    }
+    var words = UTF8ToString(_veltor_description());
+    if (status.textContent !== words) {
+      status.textContent = words;
+    }
   }
 
   // After the board shows the move, as the desktop's message box comes after the drawing.

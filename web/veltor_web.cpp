@@ -2,16 +2,15 @@
 // board drawing as the desktop, with the page doing what the game window does there.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/tables.h"
-#include "game/turn.h"
 #include "view/board_geometry.h"
 #include "view/board_painting.h"
-#include "view/hit_test.h"
 #include "view/hover.h"
 #include "view/image_canvas.h"
 #include "view/keyboard.h"
@@ -23,30 +22,19 @@ namespace {
 view::PixelBuffer pixels;
 std::unique_ptr<view::ImageCanvas> canvas;
 std::vector<std::uint8_t> rgba;  // the pixels in the byte order of the page's canvas
+std::array<int, 4> changed{};    // device box x, y, width, height of the last veltor_rgba
 std::string description;
 
-void Describe(std::string text) {
-    description = std::move(text);
-}
-
-void DescribeCursor() {
-    Describe(view::DescribePosition(view::CursorPosition()));
-}
-
 int Press(int x, int y) {
-    const view::PressOutcome outcome = view::PlayPressAt(*canvas, x, y);
-    if (outcome == view::PressOutcome::kIgnored) {
-        DescribeCursor();
-        return 0;
+    switch (view::PlayPressAt(*canvas, x, y)) {
+        case view::PressOutcome::kIgnored:
+            return 0;
+        case view::PressOutcome::kPlayed:
+            return 1;
+        case view::PressOutcome::kComputerWins:
+            return 2;
     }
-    const int human = view::PositionAt(x, y);
-    Describe(view::DescribeMove(human, game::PartnerOf(human)));
-    return outcome == view::PressOutcome::kComputerWins ? 2 : 1;
-}
-
-void Move(int x, int y) {
-    view::PaintBox1MouseMove(*canvas, x, y);
-    DescribeCursor();
+    return 0;
 }
 
 }  // namespace
@@ -63,7 +51,6 @@ EMSCRIPTEN_KEEPALIVE void veltor_start(double devicePixelRatio) {
     canvas = std::make_unique<view::ImageCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
                                                  view::kTeal);
     view::PaintBox1Paint(*canvas);
-    DescribeCursor();
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_width() {
@@ -74,14 +61,22 @@ EMSCRIPTEN_KEEPALIVE int veltor_height() {
     return pixels.Height();
 }
 
-// The board as red, green, blue and alpha bytes, row by row.
+// The board as red, green, blue and alpha bytes, row by row; only what was drawn since the
+// last call is brought up to date, and veltor_changed tells which device box that was.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
-    rgba.resize(static_cast<std::size_t>(pixels.Width()) *
-                static_cast<std::size_t>(pixels.Height()) * 4);
-    std::uint8_t* out = rgba.data();
-    for (int y = 0; y < pixels.Height(); ++y) {
+    const std::size_t width = static_cast<std::size_t>(pixels.Width());
+    rgba.resize(width * static_cast<std::size_t>(pixels.Height()) * 4);
+    const view::ImageCanvas::Area drawn = canvas->TakeDrawnArea();
+    const double ratio = pixels.DevicePixelRatio();
+    const int x1 = view::ImageCanvas::DeviceExtent(drawn.x1, ratio);
+    const int y1 = view::ImageCanvas::DeviceExtent(drawn.y1, ratio);
+    const int x2 = drawn.IsEmpty() ? x1 : view::ImageCanvas::DeviceExtent(drawn.x2, ratio);
+    const int y2 = drawn.IsEmpty() ? y1 : view::ImageCanvas::DeviceExtent(drawn.y2, ratio);
+    for (int y = y1; y < y2; ++y) {
         const std::uint32_t* row = pixels.Row(y);
-        for (int x = 0; x < pixels.Width(); ++x) {
+        std::uint8_t* out =
+            rgba.data() + (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x1)) * 4;
+        for (int x = x1; x < x2; ++x) {
             const std::uint32_t p = row[x];
             *out++ = static_cast<std::uint8_t>(p >> 16);
             *out++ = static_cast<std::uint8_t>(p >> 8);
@@ -89,22 +84,22 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
             *out++ = 0xff;
         }
     }
+    changed = {x1, y1, x2 - x1, y2 - y1};
     return rgba.data();
 }
 
-// A request to paint the board: the full repaint from the tables.
-EMSCRIPTEN_KEEPALIVE void veltor_repaint() {
-    view::PaintBox1Paint(*canvas);
+// The device box (0 x, 1 y, 2 width, 3 height) that the last veltor_rgba brought up to date.
+EMSCRIPTEN_KEEPALIVE int veltor_changed(int i) {
+    return changed[static_cast<std::size_t>(i)];
 }
 
 EMSCRIPTEN_KEEPALIVE void veltor_new_game() {
     game::ResetGame();
     view::PaintBox1Paint(*canvas);
-    DescribeCursor();
 }
 
 EMSCRIPTEN_KEEPALIVE void veltor_move(int x, int y) {
-    Move(x, y);
+    view::PaintBox1MouseMove(*canvas, x, y);
 }
 
 // 0: nothing played, 1: played, 2: played and the computer has won.
@@ -116,14 +111,16 @@ EMSCRIPTEN_KEEPALIVE int veltor_press(int x, int y) {
 EMSCRIPTEN_KEEPALIVE int veltor_key(int key) {
     const view::PointerStep step = view::StepForKey(static_cast<view::Key>(key));
     if (step.kind == view::PointerStep::Kind::kMove) {
-        Move(step.x, step.y);
+        view::PaintBox1MouseMove(*canvas, step.x, step.y);
     } else if (step.kind == view::PointerStep::Kind::kPress) {
         return Press(step.x, step.y);
     }
     return 0;
 }
 
+// What the cursor stands on, in words, for the page's live region.
 EMSCRIPTEN_KEEPALIVE const char* veltor_description() {
+    description = view::DescribeCursor();
     return description.c_str();
 }
 

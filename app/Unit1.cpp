@@ -91,9 +91,6 @@ TForm1::TForm1(QWidget* parent)
     Label1->move(16, 24);
     Label2->move(16, 48);
     Label4->move(112, 72);
-    for (TLabel* label : {Label1, Label2, Label4}) {
-        label->adjustSize();
-    }
     ColourLink();
     Label4->setAutoFillBackground(true);
     Label4->setCursor(Qt::PointingHandCursor);
@@ -114,6 +111,16 @@ void TForm1::ColourLink() {
     QPalette link = Label4->palette();
     link.setColor(QPalette::WindowText, LinkColourOn(palette().color(QPalette::Window)));
     Label4->setPalette(link);
+}
+
+// Measuring the labels' text loads the dialog's font, which the game window never uses; the
+// labels are measured when the dialog is about to be seen, so that font stays out of the
+// program's start.
+void TForm1::showEvent(QShowEvent* event) {
+    for (TLabel* label : {Label1, Label2, Label4}) {
+        label->adjustSize();
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

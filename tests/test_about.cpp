@@ -63,12 +63,16 @@ class TestAbout : public QObject {
         QCOMPARE(Form1->Label2->text(), QStringLiteral("Version " VELTOR_VERSION));
         QCOMPARE(Form1->Label4->text(), TForm1::HomePage().host());
         QVERIFY(!Form1->Label4->text().isEmpty());
-        QCOMPARE(Form1->Label1->pos(), QPoint(16, 24));
-        QCOMPARE(Form1->Label2->pos(), QPoint(16, 48));
-        QCOMPARE(Form1->Label4->pos(), QPoint(112, 72));
-        for (const QLabel* label : {Form1->Label1, Form1->Label2, Form1->Label4}) {
-            QVERIFY(QRect(QPoint(0, 0), Form1->GroupBox1->size()).contains(label->geometry()));
-        }
+        // The labels take their text's size when the dialog opens.
+        WhileShown([] {
+            QCOMPARE(Form1->Label1->pos(), QPoint(16, 24));
+            QCOMPARE(Form1->Label2->pos(), QPoint(16, 48));
+            QCOMPARE(Form1->Label4->pos(), QPoint(112, 72));
+            for (const QLabel* label : {Form1->Label1, Form1->Label2, Form1->Label4}) {
+                QVERIFY(QRect(QPoint(0, 0), Form1->GroupBox1->size()).contains(label->geometry()));
+            }
+        });
+        window_->About1Click();
         QCOMPARE(Form1->Label4->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(Form1->Label4->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!Underlined());
@@ -189,6 +193,7 @@ class TestAbout : public QObject {
         QApplication::setFont(large);
         windows_ = std::make_unique<GameWindows>();
         QApplication::setFont(desktop);
+        Form1->show();
 
         const QRect inside = Form1->GroupBox1->contentsRect();
         const QList<QLabel*> labels{Form1->Label1, Form1->Label2, Form1->Label4};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace view {
 
@@ -130,6 +131,18 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (w == 0 || h == 0) {
         return;
     }
+    const std::uint32_t pen = Packed(penColour_);
+    for (const EllipseRun& run : EllipseRuns(w, h, std::max(penWidth_, 1))) {
+        Fill(left + run.begin, top + run.row, left + run.end, top + run.row + 1,
+             run.outline ? pen : brush_);
+    }
+}
+
+// A board holds many ellipses of one size, so the shape of the last size asked for is kept.
+const std::vector<ImageCanvas::EllipseRun>& ImageCanvas::EllipseRuns(int w, int h, int reach) {
+    if (ellipseRuns_.w == w && ellipseRuns_.h == h && ellipseRuns_.reach == reach) {
+        return ellipseRuns_.runs;
+    }
     const auto inside = [w, h](int i, int j) {
         if (i < 0 || j < 0 || i >= w || j >= h) {
             return false;
@@ -140,7 +153,6 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         const std::int64_t hh = std::int64_t{h} * h;
         return ex * ex * hh + ey * ey * ww <= ww * hh;
     };
-    const int reach = std::max(penWidth_, 1);
     const auto onOutline = [&](int i, int j) {
         for (int di = -reach; di <= reach; ++di) {
             const int rest = reach - std::abs(di);
@@ -152,8 +164,8 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         }
         return false;
     };
-    const std::uint32_t pen = Packed(penColour_);
-    // Each row is drawn as runs of one colour.
+    ellipseRuns_ = {w, h, reach, {}};
+    // Each row is a sequence of runs of one colour.
     for (int j = 0; j < h; ++j) {
         int i = 0;
         while (i < w) {
@@ -166,10 +178,11 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
             while (end < w && inside(end, j) && onOutline(end, j) == outline) {
                 ++end;
             }
-            Fill(left + i, top + j, left + end, top + j + 1, outline ? pen : brush_);
+            ellipseRuns_.runs.push_back({j, i, end, outline});
             i = end;
         }
     }
+    return ellipseRuns_.runs;
 }
 
 void ImageCanvas::SetClip(int x1, int y1, int x2, int y2) {
@@ -195,11 +208,15 @@ void ImageCanvas::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour) {
                               : Area{std::min(drawn_.x1, x1), std::min(drawn_.y1, y1),
                                      std::max(drawn_.x2, x2), std::max(drawn_.y2, y2)};
     const int deviceLeft = deviceEdgeX_[static_cast<std::size_t>(x1)];
-    const int deviceRight = deviceEdgeX_[static_cast<std::size_t>(x2)];
+    const auto count =
+        static_cast<std::size_t>(deviceEdgeX_[static_cast<std::size_t>(x2)] - deviceLeft);
+    const int deviceTop = deviceEdgeY_[static_cast<std::size_t>(y1)];
     const int deviceBottom = deviceEdgeY_[static_cast<std::size_t>(y2)];
-    for (int row = deviceEdgeY_[static_cast<std::size_t>(y1)]; row < deviceBottom; ++row) {
-        std::uint32_t* line = pixels_.Row(row);
-        std::fill(line + deviceLeft, line + deviceRight, colour);
+    // The first row is filled pixel by pixel, the others are copies of it.
+    const std::uint32_t* first = pixels_.Row(deviceTop) + deviceLeft;
+    std::fill_n(pixels_.Row(deviceTop) + deviceLeft, count, colour);
+    for (int row = deviceTop + 1; row < deviceBottom; ++row) {
+        std::memcpy(pixels_.Row(row) + deviceLeft, first, count * sizeof(std::uint32_t));
     }
 }
 

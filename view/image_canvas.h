@@ -44,6 +44,12 @@ class ImageCanvas final : public Canvas {
     Area TakeDrawnArea();
 
   private:
+    // One row's run of ellipse pixels, begin..end-1, in board pixels from the box's corner.
+    struct EllipseRun {
+        int row, begin, end;
+        bool outline;
+    };
+    const std::vector<EllipseRun>& EllipseRuns(int w, int h, int reach);
     void DrawLine(int x0, int y0, int x1, int y1);
     // Fills board pixels x1..x2-1, y1..y2-1, clipped to the clip box.
     void Fill(int x1, int y1, int x2, int y2, std::uint32_t colour);
@@ -56,6 +62,10 @@ class ImageCanvas final : public Canvas {
     std::uint32_t brush_;
     Area clip_;
     Area drawn_;
+    struct {
+        int w = 0, h = 0, reach = 0;
+        std::vector<EllipseRun> runs;
+    } ellipseRuns_;
     Rgb penColour_ = kBlack;
     int penWidth_ = 1;
     int currentX_ = 0;

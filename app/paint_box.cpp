@@ -27,6 +27,26 @@ int BoardPixel(double coordinate) {
     return static_cast<int>(floored);
 }
 
+// The window's paint device as a target for the board canvas, where device pixels and the
+// widget's own pixels are the same.
+class PainterTarget final : public view::DeviceTarget {
+  public:
+    explicit PainterTarget(QPainter& painter) : painter_(painter) {}
+
+    static bool Fits(const QPainter& painter) {
+        return painter.deviceTransform().type() <= QTransform::TxTranslate;
+    }
+
+    double DevicePixelRatio() const override { return 1.0; }
+
+    void FillDevice(int left, int top, int right, int bottom, std::uint32_t colour) override {
+        painter_.fillRect(QRect(left, top, right - left, bottom - top), QColor::fromRgb(colour));
+    }
+
+  private:
+    QPainter& painter_;
+};
+
 }  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
@@ -42,8 +62,16 @@ view::Canvas& TPaintBox::BoardCanvas() {
 }
 
 view::Canvas& TPaintBox::WholeBoardCanvas() {
+    if (paintCanvas_ != nullptr) {
+        return *paintCanvas_;
+    }
     MakeSurfaceIfStale();
     return *canvas_;
+}
+
+const QImage& TPaintBox::Surface() {
+    BoardCanvas();
+    return surface_;
 }
 
 void TPaintBox::ShowDrawing() {
@@ -56,8 +84,12 @@ void TPaintBox::ShowDrawing() {
     }
 }
 
-// A new surface is painted whole, whatever the region.
+// A new surface is painted whole, whatever the region. Without a surface the paint event
+// that follows draws the full repaint itself.
 void TPaintBox::PaintRequested(const QRegion& region) {
+    if (!canvas_) {
+        return;
+    }
     const bool fresh = MakeSurfaceIfStale();
     if (!OnPaint) {
         return;
@@ -101,7 +133,15 @@ bool TPaintBox::event(QEvent* event) {
 
 void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), surface_);
+    if (!canvas_ && OnPaint && PainterTarget::Fits(painter)) {
+        PainterTarget target(painter);
+        view::ImageCanvas canvas(target, width(), height(), view::kTeal);
+        paintCanvas_ = &canvas;
+        OnPaint();
+        paintCanvas_ = nullptr;
+        return;
+    }
+    painter.drawImage(QPointF(0, 0), Surface());
 }
 
 // Only the left, right and middle buttons play; the back and forward buttons do nothing.

@@ -9,10 +9,13 @@
 
 class QRegion;
 
-// The board widget. It keeps a persistent surface that takes every drawing the moment it is
-// made, as a screen would, and its paint event only shows that surface. The full repaint
-// (OnPaint) runs when the window system asks for the board to be painted (PaintRequested)
-// and when the surface has to be made anew, at first use or on a screen of another scale.
+// The board widget. Once anything is drawn on the board outside a paint, it keeps a
+// persistent surface that takes every drawing the moment it is made, as a screen would, and
+// its paint event only shows that surface. The full repaint (OnPaint) runs when the window
+// system asks for the board to be painted (PaintRequested) and when the surface has to be
+// made anew, at first use or on a screen of another scale. Until that first use the board is
+// its full repaint and nothing else, so the paint event draws that straight to the window and
+// no surface is kept.
 class TPaintBox final : public QWidget {
     Q_OBJECT
 
@@ -29,7 +32,7 @@ class TPaintBox final : public QWidget {
     // anew gets the full repaint first.
     view::Canvas& BoardCanvas();
     // The same canvas for a drawing that covers the whole board, so a surface made anew is
-    // not painted first.
+    // not painted first. During a paint without a surface, the window's own.
     view::Canvas& WholeBoardCanvas();
     // Puts what was drawn since the last call on the screen, and only that.
     void ShowDrawing();
@@ -37,7 +40,8 @@ class TPaintBox final : public QWidget {
     // repaint runs, drawing only inside the region, and the result is shown.
     void PaintRequested(const QRegion& region);
 
-    const QImage& Surface() const { return surface_; }
+    // The board's pixels, making the surface if there is none yet.
+    const QImage& Surface();
 
   protected:
     bool event(QEvent* event) override;
@@ -53,4 +57,5 @@ class TPaintBox final : public QWidget {
     view::PixelBuffer pixels_;
     QImage surface_;  // the same pixels, as Qt paints them
     std::unique_ptr<view::ImageCanvas> canvas_;
+    view::Canvas* paintCanvas_ = nullptr;  // the window's canvas while a paint draws on it
 };

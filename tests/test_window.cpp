@@ -126,6 +126,19 @@ class TestWindow : public QObject {
         QCOMPARE(SurfaceAt(*window_, 0, 0), view::kBlack);
     }
 
+    // The first paints draw the fresh board straight to the window; the surface the board
+    // keeps once it is drawn on holds the same pixels.
+    void firstPaintIsTheFreshBoard() {
+        BoardImage fresh;
+        view::PaintBox1Paint(fresh.canvas);
+        const QImage painted =
+            window_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted, fresh.image);
+        QCOMPARE(window_->PaintBox1->Surface(), fresh.image);
+        QCOMPARE(window_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 fresh.image);
+    }
+
     void newGameRepaintsAtOnce() {
         BoardImage fresh;
         view::PaintBox1Paint(fresh.canvas);

@@ -1,11 +1,9 @@
 #include "view/image_canvas.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace view {
 
@@ -39,16 +37,14 @@ PixelBuffer ImageCanvas::MakeSurface(int boardWidth, int boardHeight, double dev
                        DeviceExtent(boardHeight, devicePixelRatio), devicePixelRatio);
 }
 
-ImageCanvas::ImageCanvas(PixelBuffer& pixels, int boardWidth, int boardHeight, Rgb brush)
-    : pixels_(pixels),
+ImageCanvas::ImageCanvas(DeviceTarget& target, int boardWidth, int boardHeight, Rgb brush)
+    : target_(target),
       width_(boardWidth),
       height_(boardHeight),
-      deviceEdgeX_(DeviceEdges(boardWidth, pixels.DevicePixelRatio())),
-      deviceEdgeY_(DeviceEdges(boardHeight, pixels.DevicePixelRatio())),
+      deviceEdgeX_(DeviceEdges(boardWidth, target.DevicePixelRatio())),
+      deviceEdgeY_(DeviceEdges(boardHeight, target.DevicePixelRatio())),
       brush_(Packed(brush)),
-      clip_{0, 0, boardWidth, boardHeight} {
-    assert(pixels.Width() >= deviceEdgeX_.back() && pixels.Height() >= deviceEdgeY_.back());
-}
+      clip_{0, 0, boardWidth, boardHeight} {}
 
 void ImageCanvas::MoveTo(int x, int y) {
     currentX_ = x;
@@ -207,17 +203,10 @@ void ImageCanvas::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour) {
     drawn_ = drawn_.IsEmpty() ? Area{x1, y1, x2, y2}
                               : Area{std::min(drawn_.x1, x1), std::min(drawn_.y1, y1),
                                      std::max(drawn_.x2, x2), std::max(drawn_.y2, y2)};
-    const int deviceLeft = deviceEdgeX_[static_cast<std::size_t>(x1)];
-    const auto count =
-        static_cast<std::size_t>(deviceEdgeX_[static_cast<std::size_t>(x2)] - deviceLeft);
-    const int deviceTop = deviceEdgeY_[static_cast<std::size_t>(y1)];
-    const int deviceBottom = deviceEdgeY_[static_cast<std::size_t>(y2)];
-    // The first row is filled pixel by pixel, the others are copies of it.
-    const std::uint32_t* first = pixels_.Row(deviceTop) + deviceLeft;
-    std::fill_n(pixels_.Row(deviceTop) + deviceLeft, count, colour);
-    for (int row = deviceTop + 1; row < deviceBottom; ++row) {
-        std::memcpy(pixels_.Row(row) + deviceLeft, first, count * sizeof(std::uint32_t));
-    }
+    target_.FillDevice(deviceEdgeX_[static_cast<std::size_t>(x1)],
+                       deviceEdgeY_[static_cast<std::size_t>(y1)],
+                       deviceEdgeX_[static_cast<std::size_t>(x2)],
+                       deviceEdgeY_[static_cast<std::size_t>(y2)], colour);
 }
 
 }  // namespace view

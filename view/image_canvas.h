@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "view/canvas.h"
+#include "view/device_target.h"
 #include "view/pixel_buffer.h"
 
 namespace view {
 
-// The board canvas on a pixel buffer. Shapes are rasterised in board pixels by the rules of the
+// The board canvas on a device target. Shapes are rasterised in board pixels by the rules of the
 // Canvas interface, and each board pixel becomes one solid block of device pixels, so the
 // board is exact at scale 1 and stays sharp, never blurred, at any other scale.
 class ImageCanvas final : public Canvas {
   public:
-    // pixels must be DeviceExtent(boardWidth) x DeviceExtent(boardHeight) device pixels at its
-    // device pixel ratio. Drawing is clipped to the board.
-    ImageCanvas(PixelBuffer& pixels, int boardWidth, int boardHeight, Rgb brush);
+    // target must take DeviceExtent(boardWidth) x DeviceExtent(boardHeight) device pixels at
+    // its device pixel ratio. Drawing is clipped to the board.
+    ImageCanvas(DeviceTarget& target, int boardWidth, int boardHeight, Rgb brush);
 
     static int DeviceExtent(int boardPixels, double devicePixelRatio);
     // A blank surface of the right size for a board at the given scale.
@@ -54,7 +55,7 @@ class ImageCanvas final : public Canvas {
     // Fills board pixels x1..x2-1, y1..y2-1, clipped to the clip box.
     void Fill(int x1, int y1, int x2, int y2, std::uint32_t colour);
 
-    PixelBuffer& pixels_;
+    DeviceTarget& target_;
     int width_;
     int height_;
     std::vector<int> deviceEdgeX_;  // device column where board column i begins, i = 0..width

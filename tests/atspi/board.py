@@ -61,6 +61,17 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+# A modifier held around a key for a moment, as a person holds it. Sent as one quick chord on
+# a loaded machine, Alt+H now and then reached the menu bar as its shortcut and still left the
+# menu closed.
+def chord(modifier, name):
+    subprocess.run(["xdotool", "keydown", modifier], check=True)
+    time.sleep(0.1)
+    key(name)
+    time.sleep(0.1)
+    subprocess.run(["xdotool", "keyup", modifier], check=True)
+
+
 def main():
     program = sys.argv[1]
     # A window manager gives the window the focus when it opens, as on a desktop.
@@ -112,7 +123,7 @@ def run(program):
         wait_for("an event that tells the move", lambda: move in heard)
         print("heard:", repr(move))
 
-        key("alt+h")
+        chord("alt", "h")
         wait_for("the Help menu", lambda: find(app, lambda n: n.get_role() in (
             Atspi.Role.POPUP_MENU, Atspi.Role.MENU) and n.get_state_set().contains(
                 Atspi.StateType.SHOWING) and n.get_child_count() > 0 and find(

@@ -61,9 +61,9 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-# A modifier held around a key for a moment, as a person holds it. Sent as one quick chord on
-# a loaded machine, Alt+H now and then reached the menu bar as its shortcut and still left the
-# menu closed.
+# A modifier held around a key for a moment, as a person holds it (tests/x11/lib.sh has the
+# same): sent as one quick chord on a loaded machine, Alt+H now and then reached the menu bar
+# as its shortcut and still left the menu closed.
 def chord(modifier, name):
     subprocess.run(["xdotool", "keydown", modifier], check=True)
     time.sleep(0.1)

@@ -73,13 +73,24 @@ wait_for_more_windows() {
     return 1
 }
 
+# chord MODIFIER KEY: the modifier held around the key for a moment, as a person holds it. Sent
+# as one quick chord on a loaded machine, a menu's Alt shortcut now and then reached the menu
+# bar and still left the menu closed.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.1
+    xdotool key "$2"
+    sleep 0.1
+    xdotool keyup "$1"
+}
+
 # exit_by_menu WINDOW PID: File > Exit by Alt+F, E; fails unless the program then ends with
 # exit status 0.
 exit_by_menu() {
     local id=$1 pid=$2 before deadline status
     xdotool windowfocus --sync "$id"
     before=$(count_windows)
-    xdotool key alt+f
+    chord alt f
     wait_for_more_windows "$before" || fail "Alt+F did not open the File menu"
     xdotool key e
     deadline=$((SECONDS + 60))

@@ -25,7 +25,7 @@ for game in $(seq 1 50); do
     window_gone "$box" || fail "game $game: the win message did not close"
     xdotool windowfocus --sync "$id"
     before=$(count_windows)
-    xdotool key alt+f
+    chord alt f
     wait_for_more_windows "$before" || fail "game $game: no File menu"
     xdotool key n
     wait_for_pixel $((bx + 165)) $((by + 90)) 000000 || fail "game $game: New Game left the board"
@@ -34,7 +34,7 @@ done
 for showing in $(seq 1 10); do
     xdotool windowfocus --sync "$id"
     before=$(count_windows)
-    xdotool key alt+h
+    chord alt h
     wait_for_more_windows "$before" || fail "showing $showing: no Help menu"
     xdotool key a
     about=$(find_window "About") || fail "showing $showing: no About dialog"

@@ -68,7 +68,7 @@ wait_for_pixel $((bx + 15)) $((by + 15)) 008080 || fail "the teal board never sh
 
 # Help > About: the dialog is the game window's transient and its frame is at (195, 99).
 xdotool windowfocus --sync "$id"
-xdotool key alt+h
+chord alt h
 wait_for_more_windows 1 || fail "Alt+H did not open the Help menu"
 xdotool key a
 about=$(find_window About) || fail "Alt+H, A did not show the About dialog"

@@ -23,6 +23,14 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# The program's startup message can come within milliseconds of its start, so the watcher
+# has to be listening before the program starts: it is, once it reports a change of our own.
+deadline=$((SECONDS + 20))
+until grep -q '_VELTOR_WATCHER_READY' "$work/root-events"; do
+    [ $SECONDS -lt $deadline ] || fail "the root window's events could not be watched"
+    xprop -root -f _VELTOR_WATCHER_READY 8s -set _VELTOR_WATCHER_READY yes
+    sleep 0.05
+done
 deadline=$((SECONDS + 20))
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     [ $SECONDS -lt $deadline ] || fail "$manager did not start"

@@ -16,4 +16,14 @@ rm -f "$stage.list"
 for f in "$stage"/usr/bin/veltor; do
     [ -x "$f" ] || { echo "not executable: $f" >&2; exit 1; }
 done
+# An empty or relative entry in a program's library search path makes the loader look in the
+# current directory first: slower at every start, and a library planted there would be run.
+for f in "$build/app/veltor" "$stage/usr/bin/veltor"; do
+    search=$(readelf -d "$f" | sed -n 's/.*(R\(UN\)\?PATH).*\[\(.*\)\]$/\2/p')
+    [ -z "$search" ] && continue
+    IFS=: read -ra dirs <<<"$search:"
+    for dir in "${dirs[@]}"; do
+        [[ $dir == /* ]] || { echo "$f searches a relative library path: [$search]" >&2; exit 1; }
+    done
+done
 echo "install tree as expected"

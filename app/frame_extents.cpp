@@ -24,22 +24,49 @@ struct FreeDeleter {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* c, const char* name) {
+    return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+struct Names {
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+// The window's root and the names of the protocol, asked all at once: each question asked
+// and answered alone would cost a round trip to the server before the first frame.
+Names AskNames(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_query_tree_cookie_t tree = xcb_query_tree(c, window);
+    const xcb_intern_atom_cookie_t supported = AskAtom(c, "_NET_SUPPORTED");
+    const xcb_intern_atom_cookie_t request = AskAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t extents = AskAtom(c, "_NET_FRAME_EXTENTS");
+    Names names;
+    const Reply<xcb_query_tree_reply_t> treeReply(xcb_query_tree_reply(c, tree, nullptr));
+    if (treeReply) {
+        names.root = treeReply->root;
+    }
+    names.supported = AtomOf(c, supported);
+    names.request = AtomOf(c, request);
+    names.extents = AtomOf(c, extents);
+    return names;
+}
+
+bool Supports(xcb_connection_t* c, const Names& names) {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
+        c, xcb_get_property(c, 0, names.root, names.supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32) {
         return false;
     }
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::find(atoms, atoms + count, feature) != atoms + count;
+    return std::find(atoms, atoms + count, names.request) != atoms + count;
 }
 
 // left, right, top, bottom, in device pixels, once the window manager has set them.
@@ -55,12 +82,6 @@ bool ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
     return true;
 }
 
-xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
-    const Reply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-    return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
-}
-
 }  // namespace
 
 QMargins FrameExtentsBeforeMapping(const QWindow& window) {
@@ -71,18 +92,16 @@ QMargins FrameExtentsBeforeMapping(const QWindow& window) {
         return {};
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = RootOf(c, id);
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !Supports(c, root, request)) {
+    const Names names = AskNames(c, id);
+    if (names.root == XCB_WINDOW_NONE || !Supports(c, names)) {
         return {};
     }
-    const xcb_atom_t property = Atom(c, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = request;
-    xcb_send_event(c, 0, root,
+    message.type = names.request;
+    xcb_send_event(c, 0, names.root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
@@ -91,7 +110,7 @@ QMargins FrameExtentsBeforeMapping(const QWindow& window) {
     // property it sets, not as the event that announces it.
     const auto deadline = std::chrono::steady_clock::now() + kAnswerTimeLimit;
     std::array<std::uint32_t, 4> e{};
-    while (!ReadExtents(c, id, property, e)) {
+    while (!ReadExtents(c, id, names.extents, e)) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return {};
         }

@@ -2,10 +2,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "view/board_painting.h"
 
@@ -45,6 +49,49 @@ class PainterTarget final : public view::DeviceTarget {
 
   private:
     QPainter& painter_;
+};
+
+// The window's 32-bit backing image itself, filled row by row: each box through the painter
+// costs a few hundred instructions, and a board is some thousands of boxes. Only the boxes'
+// parts inside `bounds` (device pixels) are filled.
+class ImageTarget final : public view::DeviceTarget {
+  public:
+    static std::optional<ImageTarget> Of(QPainter& painter, const QRect& bounds) {
+        QPaintEngine* engine = painter.paintEngine();
+        if (engine == nullptr || engine->type() != QPaintEngine::Raster ||
+            engine->paintDevice()->devType() != QInternal::Image ||
+            painter.deviceTransform().type() > QTransform::TxTranslate) {
+            return std::nullopt;
+        }
+        auto* image = static_cast<QImage*>(engine->paintDevice());
+        if (image->format() != QImage::Format_RGB32 &&
+            image->format() != QImage::Format_ARGB32_Premultiplied) {
+            return std::nullopt;
+        }
+        const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
+        return ImageTarget(*image, offset, bounds.translated(offset).intersected(image->rect()));
+    }
+
+    double DevicePixelRatio() const override { return 1.0; }
+
+    void FillDevice(int left, int top, int right, int bottom, std::uint32_t colour) override {
+        const QRect box =
+            QRect(QPoint(left, top) + offset_, QPoint(right, bottom) + offset_ - QPoint(1, 1))
+                .intersected(bounds_);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits_ + y * stride_);
+            std::fill(row + box.left(), row + box.right() + 1, colour);
+        }
+    }
+
+  private:
+    ImageTarget(QImage& image, QPoint offset, QRect bounds)
+        : bits_(image.bits()), stride_(image.bytesPerLine()), offset_(offset), bounds_(bounds) {}
+
+    uchar* bits_;
+    qsizetype stride_;
+    QPoint offset_;
+    QRect bounds_;
 };
 
 }  // namespace
@@ -131,17 +178,28 @@ bool TPaintBox::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (!canvas_ && OnPaint && PainterTarget::Fits(painter)) {
-        PainterTarget target(painter);
-        view::ImageCanvas canvas(target, width(), height(), view::kTeal);
-        paintCanvas_ = &canvas;
-        OnPaint();
-        paintCanvas_ = nullptr;
-        return;
+    if (!canvas_ && OnPaint) {
+        const QRect bounds = event->region().boundingRect().intersected(rect());
+        if (std::optional<ImageTarget> image = ImageTarget::Of(painter, bounds)) {
+            PaintStraight(*image);
+            return;
+        }
+        if (PainterTarget::Fits(painter)) {
+            PainterTarget target(painter);
+            PaintStraight(target);
+            return;
+        }
     }
     painter.drawImage(QPointF(0, 0), Surface());
+}
+
+void TPaintBox::PaintStraight(view::DeviceTarget& target) {
+    view::ImageCanvas canvas(target, width(), height(), view::kTeal);
+    paintCanvas_ = &canvas;
+    OnPaint();
+    paintCanvas_ = nullptr;
 }
 
 // Only the left, right and middle buttons play; the back and forward buttons do nothing.

@@ -51,6 +51,8 @@ class TPaintBox final : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The board drawn whole from the tables straight onto the paint device, with no surface.
+    void PaintStraight(view::DeviceTarget& target);
     // True when the surface had to be made anew (first use, another scale); it is then blank.
     bool MakeSurfaceIfStale();
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -137,6 +138,40 @@ class TestWindow : public QObject {
         QCOMPARE(window_->PaintBox1->Surface(), fresh.image);
         QCOMPARE(window_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  fresh.image);
+    }
+
+    // Rendered into a 32-bit image before any surface exists, the board is written into the
+    // image's own pixels: at the painter's offset, and only inside the area asked for.
+    void firstPaintIntoAnImage_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QRect>("area");
+        const QRect whole(0, 0, view::kBoardPixels, view::kBoardPixels);
+        QTest::newRow("whole") << int{QImage::Format_RGB32} << QPoint(0, 0) << whole;
+        QTest::newRow("premultiplied")
+            << int{QImage::Format_ARGB32_Premultiplied} << QPoint(0, 0) << whole;
+        QTest::newRow("offset") << int{QImage::Format_RGB32} << QPoint(7, 5) << whole;
+        QTest::newRow("part") << int{QImage::Format_RGB32} << QPoint(3, 2)
+                              << QRect(40, 30, 100, 60);
+        QTest::newRow("16-bit") << int{QImage::Format_RGB16} << QPoint(3, 2) << whole;
+    }
+
+    void firstPaintIntoAnImage() {
+        QFETCH(int, format);
+        QFETCH(QPoint, offset);
+        QFETCH(QRect, area);
+        BoardImage fresh;
+        view::PaintBox1Paint(fresh.canvas);
+        constexpr QRgb kUntouched = 0xffff00ff;
+        QImage target(view::kBoardPixels + 20, view::kBoardPixels + 20,
+                      static_cast<QImage::Format>(format));
+        target.fill(kUntouched);
+        window_->PaintBox1->render(&target, offset, QRegion(area));
+        QImage expected(target.size(), target.format());
+        expected.fill(kUntouched);
+        QPainter(&expected).drawImage(offset, fresh.image, area);
+        QCOMPARE(target.convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
     }
 
     void newGameRepaintsAtOnce() {

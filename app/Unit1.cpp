@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -21,7 +22,13 @@ QColor LinkColourOn(const QColor& background) {
 
 }  // namespace
 
-TLabel::TLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+TLabel::TLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+    : QLabel(parent), OnClick(std::move(onClick)) {
+    // The texts are plain; a label left to guess would look for markup in each of them,
+    // code the program otherwise never runs. Setting the text makes the label known to
+    // accessibility, as a link when it has a click, so the click is given first.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     // A label takes the pointer's movements over it, so they never reach the group box.
     setMouseTracking(true);
 }
@@ -86,7 +93,7 @@ TForm1::TForm1(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new TLabel(QStringLiteral("Version ") + QStringLiteral(VELTOR_VERSION), GroupBox1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label4 = new TLabel(HomePage().host(), GroupBox1);
+    Label4 = new TLabel(HomePage().host(), GroupBox1, [this] { Label4Click(); });
     Label4->setObjectName(QStringLiteral("Label4"));
     Label1->move(16, 24);
     Label2->move(16, 48);
@@ -95,7 +102,6 @@ TForm1::TForm1(QWidget* parent)
     Label4->setAutoFillBackground(true);
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->OnMouseMove = [this] { Label4MouseMove(); };
-    Label4->OnClick = [this] { Label4Click(); };
 
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

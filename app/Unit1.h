@@ -12,7 +12,7 @@ class TLabel final : public QLabel {
     Q_OBJECT
 
   public:
-    TLabel(const QString& text, QWidget* parent);
+    TLabel(const QString& text, QWidget* parent, std::function<void()> onClick = {});
 
     std::function<void()> OnClick;
     std::function<void()> OnMouseMove;

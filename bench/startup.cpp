@@ -123,6 +123,9 @@ Sample RunOnce(DamageWatch& watch, const char* program) {
     const long peak = PeakResidentKilobytes(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    // The server and the session bus clean up after the program; the next start waits for
+    // that rather than competing with it.
+    usleep(50000);
     if (!seen) {
         std::fprintf(stderr, "veltor_startup: %s never showed a teal pixel\n", program);
         std::exit(EXIT_FAILURE);
@@ -151,6 +154,14 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     DamageWatch watch(display);
+    // The server starts with the pointer at the middle of the screen, where a window centred on
+    // the screen opens and one placed at the corner does not; the window under the pointer
+    // handles its entry before it paints. Parked at the far corner, the pointer is outside
+    // every program's window, so each starts as it would with the pointer elsewhere.
+    const Window root = DefaultRootWindow(display);
+    XWarpPointer(display, None, root, 0, 0, 0, 0, DisplayWidth(display, DefaultScreen(display)) - 1,
+                 DisplayHeight(display, DefaultScreen(display)) - 1);
+    XSync(display, False);
     const int programs = argc - 2;
     std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(programs));
     for (int p = 0; p < programs; ++p) {

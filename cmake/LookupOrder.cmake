@@ -4,42 +4,37 @@
 # LD_DEBUG=bindings: Qt Core and Gui, the C++ and C runtimes, ICU, libdbus, Xlib ...), most
 # searches end after a few libraries instead of crossing all of them.
 #
-# A library defined twice keeps the definition it had: the C library still comes before the
-# maths library, and libbsd and libmd, which share names with it and each other, are not
-# moved.
+# A name that two libraries define keeps the definition it had: the C library still comes
+# before the maths library, and libbsd and libmd, which share names with it and each other,
+# are not moved.
 
-# The sonames of the given libraries and of all they need, directly or through each other; for
-# each, VELTOR_SONAME_<soname> names its file where the system's library directories have it.
+# The files of the given libraries and of all they need, directly or through each other, as
+# the system's library directories hold them.
 function(veltor_needed_closure out)
     set(queue ${ARGN})
-    set(sonames)
-    foreach(file IN LISTS queue)
-        execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${file} OUTPUT_VARIABLE dump ERROR_QUIET)
-        if(dump MATCHES "SONAME +([^ \n]+)")
-            list(APPEND sonames ${CMAKE_MATCH_1})
-            set(VELTOR_SONAME_${CMAKE_MATCH_1} ${file} PARENT_SCOPE)
-            set(VELTOR_SONAME_${CMAKE_MATCH_1} ${file})
-        endif()
-    endforeach()
+    set(files)
+    set(seen)
     while(queue)
         list(POP_FRONT queue file)
+        list(APPEND files ${file})
         execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${file} OUTPUT_VARIABLE dump ERROR_QUIET)
+        if(dump MATCHES "SONAME +([^ \n]+)")
+            list(APPEND seen ${CMAKE_MATCH_1})
+        endif()
         string(REGEX MATCHALL "NEEDED +[^ \n]+" entries "${dump}")
         foreach(entry IN LISTS entries)
             string(REGEX REPLACE "^NEEDED +" "" soname "${entry}")
-            if(soname IN_LIST sonames)
-                continue()
-            endif()
-            list(APPEND sonames ${soname})
-            find_library(VELTOR_SONAME_${soname} NAMES ${soname})
-            mark_as_advanced(VELTOR_SONAME_${soname})
-            set(VELTOR_SONAME_${soname} ${VELTOR_SONAME_${soname}} PARENT_SCOPE)
-            if(VELTOR_SONAME_${soname})
-                list(APPEND queue ${VELTOR_SONAME_${soname}})
+            if(NOT soname IN_LIST seen)
+                list(APPEND seen ${soname})
+                find_library(VELTOR_SONAME_${soname} NAMES ${soname})
+                mark_as_advanced(VELTOR_SONAME_${soname})
+                if(VELTOR_SONAME_${soname})
+                    list(APPEND queue ${VELTOR_SONAME_${soname}})
+                endif()
             endif()
         endforeach()
     endwhile()
-    set(${out} ${sonames} PARENT_SCOPE)
+    set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # The files, in lookup order, of the libraries that Qt's widget libraries load.
@@ -49,14 +44,14 @@ function(veltor_lookup_order out)
         get_target_property(location ${qt} LOCATION)
         list(APPEND qt_files ${location})
     endforeach()
-    veltor_needed_closure(sonames ${qt_files})
+    veltor_needed_closure(loaded ${qt_files})
     set(files)
     foreach(name Qt6Core Qt6Gui stdc++ c icuuc dbus-1 X11 Qt6DBus systemd harfbuzz Qt6Widgets
                  png16 xcb freetype zstd b2 m glib-2.0 fontconfig)
-        foreach(soname IN LISTS sonames)
-            if(soname MATCHES "^(.+)\\.so\\.[0-9]+$" AND CMAKE_MATCH_1 STREQUAL "lib${name}"
-               AND VELTOR_SONAME_${soname})
-                list(APPEND files ${VELTOR_SONAME_${soname}})
+        foreach(file IN LISTS loaded)
+            get_filename_component(file_name ${file} NAME)
+            if(file_name MATCHES "^(.+)\\.so\\.[0-9.]+$" AND CMAKE_MATCH_1 STREQUAL "lib${name}")
+                list(APPEND files ${file})
                 break()
             endif()
         endforeach()

@@ -1,6 +1,5 @@
 #include "app/Veltor.h"
 
-#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -20,19 +19,6 @@
 #include "view/press.h"
 
 TVeltor* Veltor = nullptr;
-
-namespace {
-
-// The area a paint request asks to have painted. Qt deprecates reading it because widgets
-// normally get it as a paint event; here the request itself is the event to answer.
-QRegion ExposedRegion(const QExposeEvent& event) {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return event.region();
-    QT_WARNING_POP
-}
-
-}  // namespace
 
 TVeltor::TVeltor(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -98,11 +84,11 @@ void TVeltor::About1Click() {
 }
 
 void TVeltor::PaintBox1Paint() {
-    view::PaintBox1Paint(PaintBox1->WholeBoardCanvas());
+    view::PaintBox1Paint(PaintBox1->Canvas());
 }
 
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->BoardCanvas(), X, Y);
+    const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->Canvas(), X, Y);
     PaintBox1->ShowDrawing();
     AnnounceBoard(PaintBox1);
     if (outcome == view::PressOutcome::kComputerWins) {
@@ -111,7 +97,7 @@ void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, 
 }
 
 void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
-    view::PaintBox1MouseMove(PaintBox1->BoardCanvas(), X, Y);
+    view::PaintBox1MouseMove(PaintBox1->Canvas(), X, Y);
     PaintBox1->ShowDrawing();
     AnnounceBoard(PaintBox1);
 }
@@ -160,26 +146,13 @@ void TVeltor::ShowWinMessage() {
 }
 
 // The window exists but is not mapped yet: the last moment to place it without a visible
-// jump, and the first at which its paint requests can be watched.
+// jump.
 void TVeltor::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        windowHandle()->installEventFilter(this);
         CentreOnScreen();
     }
-}
-
-// Qt answers an exposure from its backing store without a paint event, so the window
-// system's paint requests are caught where they arrive and handed to the board.
-bool TVeltor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        const QRegion exposed = ExposedRegion(*static_cast<QExposeEvent*>(event));
-        if (!exposed.isEmpty()) {
-            PaintBox1->PaintRequested(exposed.translated(-PaintBox1->mapTo(this, QPoint())));
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // Wayland compositors place windows themselves. Elsewhere the frame is centred. Before the

@@ -36,7 +36,6 @@ class TVeltor final : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenu();

@@ -1,21 +1,21 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-#include "view/image_canvas.h"
+#include "view/raster_canvas.h"
 
 class QRegion;
+class QWindow;
 
-// The board widget. Once anything is drawn on the board outside a paint, it keeps a
-// persistent surface that takes every drawing the moment it is made, as a screen would, and
-// its paint event only shows that surface. The full repaint (OnPaint) runs when the window
-// system asks for the board to be painted (PaintRequested) and when the surface has to be
-// made anew, at first use or on a screen of another scale. Until that first use the board is
-// its full repaint and nothing else, so the paint event draws that straight to the window and
-// no surface is kept.
+// The board widget. It keeps one surface, the board's pixels at the widget's scale, that
+// takes every drawing the moment it is made, as a screen would; its paint event only shows
+// that surface. The full repaint (OnPaint) runs when the window system asks for the board to
+// be painted (an exposure of its window), drawing only inside the area asked for, and when
+// the surface is made anew: at the first paint, or on a screen of another scale.
 class TPaintBox final : public QWidget {
     Q_OBJECT
 
@@ -28,36 +28,29 @@ class TPaintBox final : public QWidget {
     // A key pressed while the board has the focus; false when the board does not use it.
     std::function<bool(int, Qt::KeyboardModifiers)> OnKeyDown;
 
-    // The canvas of the board as it stands, at the widget's current scale; a surface made
-    // anew gets the full repaint first.
-    view::Canvas& BoardCanvas();
-    // The same canvas for a drawing that covers the whole board, so a surface made anew is
-    // not painted first. During a paint without a surface, the window's own.
-    view::Canvas& WholeBoardCanvas();
+    // The board's canvas as it stands; a surface made anew gets the full repaint first.
+    view::Canvas& Canvas();
     // Puts what was drawn since the last call on the screen, and only that.
     void ShowDrawing();
-    // A paint request of the window system for `region` (widget coordinates): the full
-    // repaint runs, drawing only inside the region, and the result is shown.
-    void PaintRequested(const QRegion& region);
-
-    // The board's pixels, making the surface if there is none yet.
+    // The board's pixels, at the widget's device pixel ratio.
     const QImage& Surface();
 
   protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // The board drawn whole from the tables straight onto the paint device, with no surface.
-    void PaintStraight(view::DeviceTarget& target);
+    // A paint request of the window system for `region` (widget coordinates).
+    void Exposed(const QRegion& region);
     // True when the surface had to be made anew (first use, another scale); it is then blank.
     bool MakeSurfaceIfStale();
 
     view::PixelBuffer pixels_;
     QImage surface_;  // the same pixels, as Qt paints them
-    std::unique_ptr<view::ImageCanvas> canvas_;
-    view::Canvas* paintCanvas_ = nullptr;  // the window's canvas while a paint draws on it
+    std::unique_ptr<view::RasterCanvas> canvas_;
+    QPointer<QWindow> watched_;  // the window whose exposures reach the board
 };

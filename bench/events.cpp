@@ -16,7 +16,7 @@
 #include "view/board_painting.h"
 #include "view/hit_test.h"
 #include "view/hover.h"
-#include "view/image_canvas.h"
+#include "view/raster_canvas.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ BENCHMARK(BM_ComputerHasWon<WorstBoard>)->Name("ComputerHasWon/worst");
 void BM_FullRepaint(benchmark::State& state) {
     WonBoard();
     const double ratio = static_cast<double>(state.range(0));
-    view::PixelBuffer surface = view::ImageCanvas::MakeSurface(300, 300, ratio);
-    view::ImageCanvas canvas(surface, 300, 300, view::kTeal);
+    view::PixelBuffer surface = view::RasterCanvas::MakeSurface(300, 300, ratio);
+    view::RasterCanvas canvas(surface, 300, 300, view::kTeal);
     for (auto _ : state) {
         view::PaintBox1Paint(canvas);
         benchmark::ClobberMemory();
@@ -89,8 +89,8 @@ BENCHMARK(BM_FullRepaint)->Name("PaintBox1Paint")->Arg(1)->Arg(2)->Unit(benchmar
 void BM_NaiveRepaint(benchmark::State& state) {
     WonBoard();
     const double ratio = static_cast<double>(state.range(0));
-    QImage surface(view::ImageCanvas::DeviceExtent(300, ratio),
-                   view::ImageCanvas::DeviceExtent(300, ratio), QImage::Format_RGB32);
+    QImage surface(view::RasterCanvas::DeviceExtent(300, ratio),
+                   view::RasterCanvas::DeviceExtent(300, ratio), QImage::Format_RGB32);
     surface.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         PaintNaiveBoard(surface);

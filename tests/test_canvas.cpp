@@ -114,7 +114,7 @@ class TestCanvas : public QObject {
     void deviceEdgesFallOnWholeDevicePixels() {
         QFETCH(double, ratio);
         QFETCH(int, boardPixel);
-        QTEST(view::ImageCanvas::DeviceExtent(boardPixel, ratio), "deviceEdge");
+        QTEST(view::RasterCanvas::DeviceExtent(boardPixel, ratio), "deviceEdge");
     }
 
     void scaledBoardPixelsAreSolidBlocks_data() {
@@ -133,8 +133,8 @@ class TestCanvas : public QObject {
             view::PaintBox1Paint(b->canvas);
             view::DrawHumanLink(b->canvas, 12);
         }
-        QCOMPARE(scaled.image.width(), view::ImageCanvas::DeviceExtent(300, ratio));
-        const auto edge = [ratio](int i) { return view::ImageCanvas::DeviceExtent(i, ratio); };
+        QCOMPARE(scaled.image.width(), view::RasterCanvas::DeviceExtent(300, ratio));
+        const auto edge = [ratio](int i) { return view::RasterCanvas::DeviceExtent(i, ratio); };
         for (int y = 0; y < 300; ++y) {
             for (int x = 0; x < 300; ++x) {
                 const QRgb expected = plain.image.pixel(x, y);

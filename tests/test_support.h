@@ -9,7 +9,7 @@
 #include "game/tables.h"
 #include "view/board_painting.h"
 #include "view/canvas.h"
-#include "view/image_canvas.h"
+#include "view/raster_canvas.h"
 
 Q_DECLARE_METATYPE(game::LatticeSegment)
 Q_DECLARE_METATYPE(view::Rgb)
@@ -48,8 +48,8 @@ inline QImage ImageOf(view::PixelBuffer& pixels) {
 class BoardImage {
   public:
     explicit BoardImage(double devicePixelRatio = 1.0)
-        : pixels(view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels,
-                                                devicePixelRatio)),
+        : pixels(view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels,
+                                                 devicePixelRatio)),
           image(ImageOf(pixels)),
           canvas(pixels, view::kBoardPixels, view::kBoardPixels, view::kTeal) {
         view::CellWidth = view::kCellPixels;
@@ -73,7 +73,7 @@ class BoardImage {
 
     view::PixelBuffer pixels;
     QImage image;  // the same pixels
-    view::ImageCanvas canvas;
+    view::RasterCanvas canvas;
 };
 
 // Pixels of a small window of the image, one character per pixel: '#' black, '.' teal,

@@ -127,8 +127,7 @@ class TestWindow : public QObject {
         QCOMPARE(SurfaceAt(*window_, 0, 0), view::kBlack);
     }
 
-    // The first paints draw the fresh board straight to the window; the surface the board
-    // keeps once it is drawn on holds the same pixels.
+    // The first paint shows the fresh board, and the surface the board keeps holds it.
     void firstPaintIsTheFreshBoard() {
         BoardImage fresh;
         view::PaintBox1Paint(fresh.canvas);
@@ -140,9 +139,9 @@ class TestWindow : public QObject {
                  fresh.image);
     }
 
-    // Rendered into a 32-bit image before any surface exists, the board is written into the
-    // image's own pixels: at the painter's offset, and only inside the area asked for.
-    void firstPaintIntoAnImage_data() {
+    // Rendered into an image, the board lands at the painter's offset, and only inside the
+    // area asked for, whatever the image's format.
+    void renderIntoAnImage_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<QPoint>("offset");
         QTest::addColumn<QRect>("area");
@@ -156,7 +155,7 @@ class TestWindow : public QObject {
         QTest::newRow("16-bit") << int{QImage::Format_RGB16} << QPoint(3, 2) << whole;
     }
 
-    void firstPaintIntoAnImage() {
+    void renderIntoAnImage() {
         QFETCH(int, format);
         QFETCH(QPoint, offset);
         QFETCH(QRect, area);
@@ -178,7 +177,7 @@ class TestWindow : public QObject {
         BoardImage fresh;
         view::PaintBox1Paint(fresh.canvas);
         game::PositionOwner[12] = game::kHuman;
-        view::DrawHumanLink(window_->PaintBox1->BoardCanvas(), 12);
+        view::DrawHumanLink(window_->PaintBox1->Canvas(), 12);
         QCOMPARE(SurfaceAt(*window_, 150, 90), view::kRed);
         window_->NewGame1->trigger();
         QCOMPARE(game::PositionOwner[12], 0);

@@ -5,8 +5,8 @@
 namespace view {
 
 // Where the board canvas puts its pixels. Every shape it rasterises ends as solid boxes of
-// device pixels, so a target only has to fill boxes: a pixel buffer that keeps them, or a
-// window's own paint device at the moment it is painted.
+// device pixels, so a target only has to fill boxes; the board's pixel buffer is one, and a
+// test or a benchmark can put another in its place to see what the canvas does.
 class DeviceTarget {
   public:
     virtual double DevicePixelRatio() const = 0;

@@ -19,7 +19,6 @@ class PixelBuffer final : public DeviceTarget {
     int Width() const { return width_; }
     int Height() const { return height_; }
     double DevicePixelRatio() const override { return devicePixelRatio_; }
-    bool IsEmpty() const { return pixels_.empty(); }
 
     std::uint32_t* Row(int y) { return pixels_.data() + Offset(y); }
     const std::uint32_t* Row(int y) const { return pixels_.data() + Offset(y); }

@@ -12,15 +12,15 @@
 #include "view/board_geometry.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
-#include "view/image_canvas.h"
 #include "view/keyboard.h"
 #include "view/pixel_buffer.h"
 #include "view/press.h"
+#include "view/raster_canvas.h"
 
 namespace {
 
 view::PixelBuffer pixels;
-std::unique_ptr<view::ImageCanvas> canvas;
+std::unique_ptr<view::RasterCanvas> canvas;
 std::vector<std::uint8_t> rgba;  // the pixels in the byte order of the page's canvas
 std::array<int, 4> changed{};    // device box x, y, width, height of the last veltor_rgba
 std::string description;
@@ -47,9 +47,9 @@ EMSCRIPTEN_KEEPALIVE void veltor_start(double devicePixelRatio) {
     view::CellHeight = view::kCellPixels;
     game::ResetGame();
     pixels =
-        view::ImageCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, devicePixelRatio);
-    canvas = std::make_unique<view::ImageCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
-                                                 view::kTeal);
+        view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, devicePixelRatio);
+    canvas = std::make_unique<view::RasterCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
+                                                  view::kTeal);
     view::PaintBox1Paint(*canvas);
 }
 
@@ -66,12 +66,12 @@ EMSCRIPTEN_KEEPALIVE int veltor_height() {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
     const std::size_t width = static_cast<std::size_t>(pixels.Width());
     rgba.resize(width * static_cast<std::size_t>(pixels.Height()) * 4);
-    const view::ImageCanvas::Area drawn = canvas->TakeDrawnArea();
+    const view::RasterCanvas::Area drawn = canvas->TakeDrawnArea();
     const double ratio = pixels.DevicePixelRatio();
-    const int x1 = view::ImageCanvas::DeviceExtent(drawn.x1, ratio);
-    const int y1 = view::ImageCanvas::DeviceExtent(drawn.y1, ratio);
-    const int x2 = drawn.IsEmpty() ? x1 : view::ImageCanvas::DeviceExtent(drawn.x2, ratio);
-    const int y2 = drawn.IsEmpty() ? y1 : view::ImageCanvas::DeviceExtent(drawn.y2, ratio);
+    const int x1 = view::RasterCanvas::DeviceExtent(drawn.x1, ratio);
+    const int y1 = view::RasterCanvas::DeviceExtent(drawn.y1, ratio);
+    const int x2 = drawn.IsEmpty() ? x1 : view::RasterCanvas::DeviceExtent(drawn.x2, ratio);
+    const int y2 = drawn.IsEmpty() ? y1 : view::RasterCanvas::DeviceExtent(drawn.y2, ratio);
     for (int y = y1; y < y2; ++y) {
         const std::uint32_t* row = pixels.Row(y);
         std::uint8_t* out =

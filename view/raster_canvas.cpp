@@ -1,4 +1,4 @@
-#include "view/image_canvas.h"
+#include "view/raster_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ std::uint32_t Packed(Rgb c) {
 std::vector<int> DeviceEdges(int boardPixels, double dpr) {
     std::vector<int> edges(static_cast<std::size_t>(boardPixels) + 1);
     for (int i = 0; i <= boardPixels; ++i) {
-        edges[static_cast<std::size_t>(i)] = ImageCanvas::DeviceExtent(i, dpr);
+        edges[static_cast<std::size_t>(i)] = RasterCanvas::DeviceExtent(i, dpr);
     }
     return edges;
 }
@@ -27,17 +27,17 @@ int Sign(int v) {
 
 }  // namespace
 
-int ImageCanvas::DeviceExtent(int boardPixels, double devicePixelRatio) {
+int RasterCanvas::DeviceExtent(int boardPixels, double devicePixelRatio) {
     // The small bias keeps products such as 20 x 1.15 from landing just below a whole number.
     return static_cast<int>(std::floor(boardPixels * devicePixelRatio + 1e-9));
 }
 
-PixelBuffer ImageCanvas::MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio) {
+PixelBuffer RasterCanvas::MakeSurface(int boardWidth, int boardHeight, double devicePixelRatio) {
     return PixelBuffer(DeviceExtent(boardWidth, devicePixelRatio),
                        DeviceExtent(boardHeight, devicePixelRatio), devicePixelRatio);
 }
 
-ImageCanvas::ImageCanvas(DeviceTarget& target, int boardWidth, int boardHeight, Rgb brush)
+RasterCanvas::RasterCanvas(DeviceTarget& target, int boardWidth, int boardHeight, Rgb brush)
     : target_(target),
       width_(boardWidth),
       height_(boardHeight),
@@ -46,19 +46,19 @@ ImageCanvas::ImageCanvas(DeviceTarget& target, int boardWidth, int boardHeight, 
       brush_(Packed(brush)),
       clip_{0, 0, boardWidth, boardHeight} {}
 
-void ImageCanvas::MoveTo(int x, int y) {
+void RasterCanvas::MoveTo(int x, int y) {
     currentX_ = x;
     currentY_ = y;
 }
 
-void ImageCanvas::LineTo(int x, int y) {
+void RasterCanvas::LineTo(int x, int y) {
     DrawLine(currentX_, currentY_, x, y);
     MoveTo(x, y);
 }
 
 // The line covers every pixel from its start up to, not including, its end. A wide pen
 // spreads each pixel across the line's minor axis, so lines along an axis have flat ends.
-void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
+void RasterCanvas::DrawLine(int x0, int y0, int x1, int y1) {
     const std::uint32_t colour = Packed(penColour_);
     const int before = (penWidth_ - 1) / 2;
     const int after = penWidth_ / 2 + 1;
@@ -99,7 +99,7 @@ void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
 }
 
 // The outline lies inside the box, pen width pixels deep.
-void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int left = std::min(x1, x2);
     const int right = std::max(x1, x2);
     const int top = std::min(y1, y2);
@@ -119,7 +119,7 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 // A board pixel belongs to the ellipse when its centre lies inside the ellipse inscribed in
 // the box; it is outline when some pixel within pen width steps of it lies outside.
-void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const int left = std::min(x1, x2);
     const int top = std::min(y1, y2);
     const int w = std::max(x1, x2) - left;
@@ -135,7 +135,7 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 // A board holds many ellipses of one size, so the shape of the last size asked for is kept.
-const std::vector<ImageCanvas::EllipseRun>& ImageCanvas::EllipseRuns(int w, int h, int reach) {
+const std::vector<RasterCanvas::EllipseRun>& RasterCanvas::EllipseRuns(int w, int h, int reach) {
     if (ellipseRuns_.w == w && ellipseRuns_.h == h && ellipseRuns_.reach == reach) {
         return ellipseRuns_.runs;
     }
@@ -181,18 +181,18 @@ const std::vector<ImageCanvas::EllipseRun>& ImageCanvas::EllipseRuns(int w, int 
     return ellipseRuns_.runs;
 }
 
-void ImageCanvas::SetClip(int x1, int y1, int x2, int y2) {
+void RasterCanvas::SetClip(int x1, int y1, int x2, int y2) {
     clip_ = {std::clamp(x1, 0, width_), std::clamp(y1, 0, height_), std::clamp(x2, 0, width_),
              std::clamp(y2, 0, height_)};
 }
 
-ImageCanvas::Area ImageCanvas::TakeDrawnArea() {
+RasterCanvas::Area RasterCanvas::TakeDrawnArea() {
     const Area drawn = drawn_;
     drawn_ = {};
     return drawn;
 }
 
-void ImageCanvas::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour) {
+void RasterCanvas::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour) {
     x1 = std::max(x1, clip_.x1);
     y1 = std::max(y1, clip_.y1);
     x2 = std::min(x2, clip_.x2);

@@ -12,11 +12,11 @@ namespace view {
 // The board canvas on a device target. Shapes are rasterised in board pixels by the rules of the
 // Canvas interface, and each board pixel becomes one solid block of device pixels, so the
 // board is exact at scale 1 and stays sharp, never blurred, at any other scale.
-class ImageCanvas final : public Canvas {
+class RasterCanvas final : public Canvas {
   public:
     // target must take DeviceExtent(boardWidth) x DeviceExtent(boardHeight) device pixels at
     // its device pixel ratio. Drawing is clipped to the board.
-    ImageCanvas(DeviceTarget& target, int boardWidth, int boardHeight, Rgb brush);
+    RasterCanvas(DeviceTarget& target, int boardWidth, int boardHeight, Rgb brush);
 
     static int DeviceExtent(int boardPixels, double devicePixelRatio);
     // A blank surface of the right size for a board at the given scale.

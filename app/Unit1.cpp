@@ -22,11 +22,15 @@ QColor LinkColourOn(const QColor& background) {
 
 }  // namespace
 
+TLabel::TLabel(const QString& text, QWidget* parent) : TLabel(text, parent, {}, false) {}
+
 TLabel::TLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-    : QLabel(parent), OnClick(std::move(onClick)) {
+    : TLabel(text, parent, std::move(onClick), true) {}
+
+TLabel::TLabel(const QString& text, QWidget* parent, std::function<void()> onClick, bool isLink)
+    : QLabel(parent), OnClick(std::move(onClick)), isLink_(isLink) {
     // The texts are plain; a label left to guess would look for markup in each of them,
-    // code the program otherwise never runs. Setting the text makes the label known to
-    // accessibility, as a link when it has a click, so the click is given first.
+    // code the program otherwise never runs.
     setTextFormat(Qt::PlainText);
     setText(text);
     // A label takes the pointer's movements over it, so they never reach the group box.
@@ -95,6 +99,9 @@ TForm1::TForm1(QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label4 = new TLabel(HomePage().host(), GroupBox1, [this] { Label4Click(); });
     Label4->setObjectName(QStringLiteral("Label4"));
+    // The labels are placed but not sized: Qt fits a widget that was never resized when it
+    // is first shown, so their text is measured, and the dialog's font loaded, only when
+    // About first opens, not at the program's start.
     Label1->move(16, 24);
     Label2->move(16, 48);
     Label4->move(112, 72);
@@ -117,16 +124,6 @@ void TForm1::ColourLink() {
     QPalette link = Label4->palette();
     link.setColor(QPalette::WindowText, LinkColourOn(palette().color(QPalette::Window)));
     Label4->setPalette(link);
-}
-
-// Measuring the labels' text loads the dialog's font, which the game window never uses; the
-// labels are measured when the dialog is about to be seen, so that font stays out of the
-// program's start.
-void TForm1::showEvent(QShowEvent* event) {
-    for (TLabel* label : {Label1, Label2, Label4}) {
-        label->adjustSize();
-    }
-    QDialog::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -7,12 +7,17 @@
 
 class QPushButton;
 
-// A label with the click and pointer-movement events the link label needs.
+// A label with the click and pointer-movement events the link label needs. Whether it is a
+// link is fixed when it is made, so assistive technology finds it as one from the start.
 class TLabel final : public QLabel {
     Q_OBJECT
 
   public:
-    TLabel(const QString& text, QWidget* parent, std::function<void()> onClick = {});
+    TLabel(const QString& text, QWidget* parent);
+    // A link, whose click (and whose action for assistive technology) runs onClick.
+    TLabel(const QString& text, QWidget* parent, std::function<void()> onClick);
+
+    bool IsLink() const { return isLink_; }
 
     std::function<void()> OnClick;
     std::function<void()> OnMouseMove;
@@ -24,6 +29,9 @@ class TLabel final : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    TLabel(const QString& text, QWidget* parent, std::function<void()> onClick, bool isLink);
+
+    const bool isLink_;
     bool pressed_ = false;
 };
 
@@ -65,7 +73,6 @@ class TForm1 final : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

@@ -50,15 +50,12 @@ class BoardAccessible final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TPaintBox")) {
-        return new BoardAccessible(static_cast<QWidget*>(object));
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* board = qobject_cast<TPaintBox*>(object)) {
+        return new BoardAccessible(board);
     }
-    if (className == QLatin1String("TLabel")) {
-        auto* label = static_cast<TLabel*>(object);
-        if (label->OnClick) {
-            return new LinkAccessible(label);
-        }
+    if (auto* label = qobject_cast<TLabel*>(object); label != nullptr && label->IsLink()) {
+        return new LinkAccessible(label);
     }
     return nullptr;
 }

@@ -4,6 +4,34 @@
 #include "app/program_icon.h"
 #include "app/startup_style.h"
 
+namespace {
+
+// The program takes no typed text, so Qt starts without an input method; the user's choice
+// is put back as soon as Qt has started, for anything the program starts, such as the web
+// browser.
+class WithoutInputMethod {
+  public:
+    WithoutInputMethod()
+        : wasSet_(qEnvironmentVariableIsSet("QT_IM_MODULE")), value_(qgetenv("QT_IM_MODULE")) {
+        qputenv("QT_IM_MODULE", "none");
+    }
+    ~WithoutInputMethod() {
+        if (wasSet_) {
+            qputenv("QT_IM_MODULE", value_);
+        } else {
+            qunsetenv("QT_IM_MODULE");
+        }
+    }
+    WithoutInputMethod(const WithoutInputMethod&) = delete;
+    WithoutInputMethod& operator=(const WithoutInputMethod&) = delete;
+
+  private:
+    bool wasSet_;
+    QByteArray value_;
+};
+
+}  // namespace
+
 std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
     // QApplication keeps references to both for its whole life. Qt's own options (-reverse,
     // -qwindowtitle, -style …) would otherwise change the program from its command line.
@@ -14,20 +42,11 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
         arguments[0] = fallbackName;
     }
 
-    // The program takes no typed text, so it needs no input method; the user's choice is
-    // put back at once for anything the program starts, such as the web browser.
-    const QByteArray inputMethod = qgetenv("QT_IM_MODULE");
-    const bool inputMethodSet = qEnvironmentVariableIsSet("QT_IM_MODULE");
-    qputenv("QT_IM_MODULE", "none");
     std::unique_ptr<QApplication> application;
     {
+        const WithoutInputMethod noInputMethod;
         const DisplayCheck check;
         application = std::make_unique<QApplication>(argumentCount, arguments);
-    }
-    if (inputMethodSet) {
-        qputenv("QT_IM_MODULE", inputMethod);
-    } else {
-        qunsetenv("QT_IM_MODULE");
     }
     QApplication::setStyle(MakeStartupStyle());
     QApplication::setApplicationName(QStringLiteral("Veltor"));

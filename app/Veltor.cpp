@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "app/Unit1.h"
 #include "app/accessibility.h"
@@ -15,10 +16,33 @@
 #include "game/tables.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
-#include "view/keyboard.h"
-#include "view/press.h"
+#include "view/input.h"
 
 TVeltor* Veltor = nullptr;
+
+namespace {
+
+// The board's key for a key of the toolkit's; none for the keys the board does not use.
+std::optional<view::Key> BoardKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return view::Key::kLeft;
+        case Qt::Key_Right:
+            return view::Key::kRight;
+        case Qt::Key_Up:
+            return view::Key::kUp;
+        case Qt::Key_Down:
+            return view::Key::kDown;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return view::Key::kPlay;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 TVeltor::TVeltor(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -88,54 +112,31 @@ void TVeltor::PaintBox1Paint() {
 }
 
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    const view::PressOutcome outcome = view::PlayPressAt(PaintBox1->Canvas(), X, Y);
+    Answer(view::PlayPressAt(PaintBox1->Canvas(), X, Y));
+}
+
+void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
+    view::PaintBox1MouseMove(PaintBox1->Canvas(), X, Y);
+    Answer(view::PressOutcome::kIgnored);
+}
+
+bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
+    const std::optional<view::Key> boardKey = BoardKey(key);
+    if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier || !boardKey) {
+        return false;
+    }
+    Answer(view::PressKey(PaintBox1->Canvas(), *boardKey));
+    return true;
+}
+
+// After every input: what it drew goes on the screen, assistive technology hears of it, and
+// the computer's win is told once its move shows.
+void TVeltor::Answer(view::PressOutcome outcome) {
     PaintBox1->ShowDrawing();
     AnnounceBoard(PaintBox1);
     if (outcome == view::PressOutcome::kComputerWins) {
         ShowWinMessage();
     }
-}
-
-void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
-    view::PaintBox1MouseMove(PaintBox1->Canvas(), X, Y);
-    PaintBox1->ShowDrawing();
-    AnnounceBoard(PaintBox1);
-}
-
-// Keys act through the pointer's own handlers at a crossing point, so the board shows
-// exactly what a pointer there would make it show.
-bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
-    if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        return false;
-    }
-    view::Key boardKey = view::Key::kPlay;
-    switch (key) {
-        case Qt::Key_Left:
-            boardKey = view::Key::kLeft;
-            break;
-        case Qt::Key_Right:
-            boardKey = view::Key::kRight;
-            break;
-        case Qt::Key_Up:
-            boardKey = view::Key::kUp;
-            break;
-        case Qt::Key_Down:
-            boardKey = view::Key::kDown;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            break;
-        default:
-            return false;
-    }
-    const view::PointerStep step = view::StepForKey(boardKey);
-    if (step.kind == view::PointerStep::Kind::kMove) {
-        PaintBox1MouseMove(Qt::NoButton, Qt::NoModifier, step.x, step.y);
-    } else if (step.kind == view::PointerStep::Kind::kPress) {
-        PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, step.x, step.y);
-    }
-    return true;
 }
 
 void TVeltor::ShowWinMessage() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "app/paint_box.h"
+#include "view/input.h"
 
 class QAction;
 class QMenu;
@@ -40,6 +41,7 @@ class TVeltor final : public QMainWindow {
   private:
     void BuildMenu();
     void CentreOnScreen();
+    void Answer(view::PressOutcome outcome);
     void ShowWinMessage();
 
     bool placed_ = false;

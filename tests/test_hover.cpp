@@ -5,7 +5,7 @@
 #include "tests/recording_canvas.h"
 #include "tests/test_support.h"
 #include "view/hover.h"
-#include "view/press.h"
+#include "view/input.h"
 
 using view::kBlack;
 using view::kLime;

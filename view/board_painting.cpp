@@ -14,6 +14,14 @@ int PixelY(int latticeY) {
     return latticeY * CellHeight;
 }
 
+int CrossingPixelX(int n) {
+    return PixelX(game::DecodePosition(n).crossing.x);
+}
+
+int CrossingPixelY(int n) {
+    return PixelY(game::DecodePosition(n).crossing.y);
+}
+
 void DrawDot(Canvas& canvas, LatticePoint p) {
     const int px = PixelX(p.x);
     const int py = PixelY(p.y);

@@ -9,6 +9,9 @@ namespace view {
 // Board pixel of a lattice point.
 int PixelX(int latticeX);
 int PixelY(int latticeY);
+// The board pixel of position n's crossing point, where a pointer would preview or play it.
+int CrossingPixelX(int n);
+int CrossingPixelY(int n);
 
 // A 7-pixel circle and a 7 x 7 X centred on a lattice point, drawn with the current pen.
 void DrawDot(Canvas& canvas, game::LatticePoint p);

@@ -5,7 +5,6 @@
 #include "game/lattice.h"
 #include "game/tables.h"
 #include "game/turn.h"
-#include "view/board_painting.h"
 #include "view/hover.h"
 
 namespace view {
@@ -61,16 +60,18 @@ int StartPosition() {
     return best;
 }
 
-int NextFreePosition(int n, Direction direction) {
+int NextFreePosition(int n, Key arrow) {
     const game::DecodedPosition from = game::DecodePosition(n);
-    switch (direction) {
-        case Direction::kLeft:
+    switch (arrow) {
+        case Key::kLeft:
             return ClosestFreeInRow(from.row, from.column, -1);
-        case Direction::kRight:
+        case Key::kRight:
             return ClosestFreeInRow(from.row, from.column, +1);
-        case Direction::kUp:
-        case Direction::kDown: {
-            const int step = direction == Direction::kUp ? -1 : +1;
+        case Key::kPlay:
+            return 0;
+        case Key::kUp:
+        case Key::kDown: {
+            const int step = arrow == Key::kUp ? -1 : +1;
             for (int row = from.row + step; 0 <= row && row < kRows; row += step) {
                 if (const int found = ClosestFreeInRow(row, from.column, 0); found != 0) {
                     return found;
@@ -128,35 +129,6 @@ std::string DescribeCursor() {
     }
     out += ".";
     return out;
-}
-
-PointerStep StepForKey(Key key) {
-    const int at = CursorPosition();
-    const bool free = IsFree(at);
-    if (key == Key::kPlay) {
-        return free ? PointerStep{PointerStep::Kind::kPress, CrossingPixelX(at), CrossingPixelY(at)}
-                    : PointerStep{};
-    }
-    const Direction direction = key == Key::kLeft    ? Direction::kLeft
-                                : key == Key::kRight ? Direction::kRight
-                                : key == Key::kUp    ? Direction::kUp
-                                                     : Direction::kDown;
-    int target = NextFreePosition(at, direction);
-    if (target == 0 && !free) {
-        target = StartPosition();
-    }
-    if (target == 0) {
-        return {};
-    }
-    return {PointerStep::Kind::kMove, CrossingPixelX(target), CrossingPixelY(target)};
-}
-
-int CrossingPixelX(int n) {
-    return PixelX(game::DecodePosition(n).crossing.x);
-}
-
-int CrossingPixelY(int n) {
-    return PixelY(game::DecodePosition(n).crossing.y);
 }
 
 }  // namespace view

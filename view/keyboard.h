@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "view/input.h"
+
 namespace view {
 
 // The keyboard cursor is the hover preview: it stands on the position the hover state names,
 // and keys move it by drawing the preview that a pointer arriving at a crossing point draws.
-enum class Direction { kLeft, kRight, kUp, kDown };
 
 // The position the hover state names (the last preview drawn).
 int CursorPosition();
@@ -16,28 +17,11 @@ int CursorPosition();
 // is full.
 int StartPosition();
 
-// The free position the cursor moves to from position n: along its position row to the
-// nearest free one for left and right; for up and down to the nearest position row above or
-// below that has a free position, at the one closest in column (the left one on a tie). 0
-// when no free position lies in that direction.
-int NextFreePosition(int n, Direction direction);
-
-// The keys the board answers, and what each does, as the pointer event that does the same at
-// a crossing point: arrows move the cursor (a pointer move there), play presses there. A
-// cursor on a taken position (at start, after a play) plays nothing and moves from there;
-// with nothing free that way it goes to StartPosition.
-enum class Key { kLeft, kRight, kUp, kDown, kPlay };
-struct PointerStep {
-    enum class Kind { kNone, kMove, kPress };
-    Kind kind = Kind::kNone;
-    int x = 0;
-    int y = 0;
-};
-PointerStep StepForKey(Key key);
-
-// The board pixel of position n's crossing point, where a pointer would preview or play it.
-int CrossingPixelX(int n);
-int CrossingPixelY(int n);
+// The free position the arrow key moves the cursor to from position n: along its position
+// row to the nearest free one for left and right; for up and down to the nearest position
+// row above or below that has a free position, at the one closest in column (the left one
+// on a tie). 0 when no free position lies in that direction, and for the play key.
+int NextFreePosition(int n, Key arrow);
 
 // In words, for a screen reader, what the cursor stands on. A free position says what it
 // would play: "Row 3, column 5: free. Your link would join the dots at (4, 3) and (6, 3)."

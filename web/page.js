@@ -33,9 +33,13 @@ Module["onRuntimeInitialized"] = function () {
     });
   }
 
+  // The numbers of the board's keys and outcomes, as web/veltor_web.cpp lists them.
+  var KEYS = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Enter: 4, " ": 4 };
+  var COMPUTER_WINS = 2;
+
   function played(outcome) {
     show();
-    if (outcome === 2) {
+    if (outcome === COMPUTER_WINS) {
       showWinMessage();
     }
   }
@@ -75,8 +79,7 @@ Module["onRuntimeInitialized"] = function () {
   board.addEventListener("contextmenu", function (event) { event.preventDefault(); });
   board.addEventListener("mousedown", function (event) { event.preventDefault(); });
   board.addEventListener("keydown", function (event) {
-    var keys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Enter: 4, " ": 4 };
-    var key = keys[event.key];
+    var key = KEYS[event.key];
     if (key === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
       return;
     }

@@ -1,5 +1,21 @@
-// The web edition's entry points, called from the page's script: the same rules and the same
-// board drawing as the desktop, with the page doing what the game window does there.
+// The web edition's entry points, called from the page's script (web/page.js): the same rules
+// and the same board drawing as the desktop, with the page doing what the game window does
+// there. Every function of the extern "C" block below is exported, and only those:
+//
+//   veltor_start(ratio)      the game window's creation and first paint, at a device pixel ratio
+//   veltor_width/height()    the board's size in device pixels
+//   veltor_rgba()            the board's pixels as RGBA bytes, brought up to date where drawn
+//   veltor_changed(i)        the device box (0 x, 1 y, 2 width, 3 height) veltor_rgba updated
+//   veltor_new_game()        File > New Game
+//   veltor_move(x, y)        pointer movement at a board pixel
+//   veltor_press(x, y)       a press at a board pixel            -> an outcome
+//   veltor_key(key)          a key                               -> an outcome
+//   veltor_description()     the cursor in words, for the page's live region
+//   veltor_owner(n)          the owner code of position n, for the page's tests
+//
+// The numbers the script passes and reads are view::Key's and view::PressOutcome's:
+// key 0 left, 1 right, 2 up, 3 down, 4 play; outcome 0 nothing played, 1 played, 2 played
+// and the computer has won.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -12,9 +28,9 @@
 #include "view/board_geometry.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
+#include "view/input.h"
 #include "view/keyboard.h"
 #include "view/pixel_buffer.h"
-#include "view/press.h"
 #include "view/raster_canvas.h"
 
 namespace {
@@ -25,17 +41,8 @@ std::vector<std::uint8_t> rgba;  // the pixels in the byte order of the page's c
 std::array<int, 4> changed{};    // device box x, y, width, height of the last veltor_rgba
 std::string description;
 
-int Press(int x, int y) {
-    switch (view::PlayPressAt(*canvas, x, y)) {
-        case view::PressOutcome::kIgnored:
-            return 0;
-        case view::PressOutcome::kPlayed:
-            return 1;
-        case view::PressOutcome::kComputerWins:
-            return 2;
-    }
-    return 0;
-}
+static_assert(static_cast<int>(view::Key::kPlay) == 4 &&
+              static_cast<int>(view::PressOutcome::kComputerWins) == 2);
 
 }  // namespace
 
@@ -102,20 +109,16 @@ EMSCRIPTEN_KEEPALIVE void veltor_move(int x, int y) {
     view::PaintBox1MouseMove(*canvas, x, y);
 }
 
-// 0: nothing played, 1: played, 2: played and the computer has won.
 EMSCRIPTEN_KEEPALIVE int veltor_press(int x, int y) {
-    return Press(x, y);
+    return static_cast<int>(view::PlayPressAt(*canvas, x, y));
 }
 
-// key: 0 left, 1 right, 2 up, 3 down, 4 play. Returns as veltor_press.
+// A key number out of range plays nothing.
 EMSCRIPTEN_KEEPALIVE int veltor_key(int key) {
-    const view::PointerStep step = view::StepForKey(static_cast<view::Key>(key));
-    if (step.kind == view::PointerStep::Kind::kMove) {
-        view::PaintBox1MouseMove(*canvas, step.x, step.y);
-    } else if (step.kind == view::PointerStep::Kind::kPress) {
-        return Press(step.x, step.y);
+    if (key < static_cast<int>(view::Key::kLeft) || key > static_cast<int>(view::Key::kPlay)) {
+        return static_cast<int>(view::PressOutcome::kIgnored);
     }
-    return 0;
+    return static_cast<int>(view::PressKey(*canvas, static_cast<view::Key>(key)));
 }
 
 // What the cursor stands on, in words, for the page's live region.

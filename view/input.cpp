@@ -1,4 +1,4 @@
-#include "view/press.h"
+#include "view/input.h"
 
 #include "game/tables.h"
 #include "game/turn.h"
@@ -6,6 +6,7 @@
 #include "view/board_painting.h"
 #include "view/hit_test.h"
 #include "view/hover.h"
+#include "view/keyboard.h"
 
 namespace view {
 
@@ -22,6 +23,25 @@ PressOutcome PlayPressAt(Canvas& canvas, int X, int Y) {
     DrawHumanLink(canvas, n);
     DrawComputerLink(canvas, m);
     return game::ComputerHasWon() ? PressOutcome::kComputerWins : PressOutcome::kPlayed;
+}
+
+// A cursor on a taken position (at start, after a play) plays nothing and moves from there;
+// with nothing free that way it goes to StartPosition.
+PressOutcome PressKey(Canvas& canvas, Key key) {
+    const int at = CursorPosition();
+    const bool free = game::PositionOwner[at] == game::kFree;
+    if (key == Key::kPlay) {
+        return free ? PlayPressAt(canvas, CrossingPixelX(at), CrossingPixelY(at))
+                    : PressOutcome::kIgnored;
+    }
+    int target = NextFreePosition(at, key);
+    if (target == 0 && !free) {
+        target = StartPosition();
+    }
+    if (target != 0) {
+        PaintBox1MouseMove(canvas, CrossingPixelX(target), CrossingPixelY(target));
+    }
+    return PressOutcome::kIgnored;
 }
 
 }  // namespace view

@@ -82,8 +82,7 @@ void TVeltor::BuildMenu() {
 }
 
 void TVeltor::FormCreate() {
-    view::CellWidth = view::kCellPixels;
-    view::CellHeight = view::kCellPixels;
+    view::UseGameCellSize();
     PaintBox1->resize(game::kLatticeMax * view::CellWidth, game::kLatticeMax * view::CellHeight);
     centralWidget()->setFixedSize(PaintBox1->width() + 10, PaintBox1->height() + 20);
     // The client size is fixed; the frame and the menu bar come on top of it.

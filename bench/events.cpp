@@ -48,7 +48,7 @@ void WorstBoard() {
 }
 
 void BM_PositionAt(benchmark::State& state) {
-    view::CellWidth = view::CellHeight = view::kCellPixels;
+    view::UseGameCellSize();
     std::array<std::pair<int, int>, 1024> pixels{};
     std::mt19937 random(1);
     for (auto& p : pixels) {

@@ -70,11 +70,4 @@ constexpr LatticeSegment ComputerLinkOf(int n) {
     return ComputerSegment(d.row, d.column);
 }
 
-constexpr bool IsDot(LatticePoint p) {
-    return p.x % 2 == 0 && p.y % 2 == 1;
-}
-constexpr bool IsCross(LatticePoint p) {
-    return p.x % 2 == 1 && p.y % 2 == 0;
-}
-
 }  // namespace game

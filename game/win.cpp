@@ -7,7 +7,7 @@
 
 namespace game {
 
-IndexedFrom<Cross, 1, kVisitedCapacity> VisitedNodes;
+IndexedFrom<LatticePoint, 1, kVisitedCapacity> VisitedNodes;
 int VisitedCount = 0;
 
 namespace {
@@ -65,7 +65,7 @@ bool ReachesBottom(int y, int x) {
 
 bool IsVisited(int x, int y) {
     for (int i = 1; i <= VisitedCount; ++i) {
-        if (VisitedNodes[i] == Cross{x, y}) {
+        if (VisitedNodes[i] == LatticePoint{x, y}) {
             return true;
         }
     }

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "game/indexed_from.h"
+#include "game/lattice.h"
 
 namespace game {
-
-struct Cross {
-    int x = 0;
-    int y = 0;
-    friend constexpr bool operator==(Cross, Cross) = default;
-};
 
 // A search lists each of the 30 crosses at most once, so 30 entries would do; the list has
 // room for one per position, 41, as a margin that no search can reach.
 inline constexpr int kVisitedCapacity = 41;
 
 // The crosses entered by the last search, in the order entered: entries 1..VisitedCount.
-extern IndexedFrom<Cross, 1, kVisitedCapacity> VisitedNodes;
+extern IndexedFrom<LatticePoint, 1, kVisitedCapacity> VisitedNodes;
 extern int VisitedCount;
 
 // True when the computer's links join a cross of the top edge to one of the bottom edge.

@@ -5,7 +5,7 @@
 
 #include "app/program_windows.h"
 #include "game/tables.h"
-#include "view/hover.h"
+#include "tests/test_support.h"
 
 // The program as it starts: the hover state at zero, then the two windows as the program
 // makes them (which resets the game tables). The module-level references are cleared when
@@ -18,10 +18,6 @@ class GameWindows {
     TForm1* form() { return &windows_->form1(); }
 
   private:
-    static void ResetHoverState() {
-        view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
-    }
-
     std::unique_ptr<ProgramWindows> windows_;
 };
 

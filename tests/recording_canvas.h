@@ -34,8 +34,8 @@ class RecordingCanvas final : public view::Canvas {
 
     void SetPenColour(view::Rgb colour) override { colour_ = colour; }
     void SetPenWidth(int width) override { width_ = width; }
-    view::Rgb PenColour() const override { return colour_; }
-    int PenWidth() const override { return width_; }
+    view::Rgb PenColour() const { return colour_; }
+    int PenWidth() const { return width_; }
     void MoveTo(int, int) override {}
     void LineTo(int, int) override { strokes.push_back({'l', colour_, width_}); }
     void Rectangle(int, int, int, int) override { strokes.push_back({'r', colour_, width_}); }

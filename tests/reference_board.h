@@ -90,19 +90,26 @@ inline int ReferencePositionAt(std::int64_t X, std::int64_t Y) {
     return 0;
 }
 
-// The 20 pairs of the computer's replies, as listed with their common dots.
-inline constexpr int kPairTable[20][2] = {{2, 6},   {3, 7},   {4, 8},   {5, 9},   {10, 11},
-                                          {12, 16}, {13, 17}, {14, 18}, {15, 19}, {20, 21},
-                                          {22, 26}, {23, 27}, {24, 28}, {25, 29}, {30, 31},
-                                          {32, 36}, {33, 37}, {34, 38}, {35, 39}, {40, 41}};
+// The 20 pairs of the computer's replies, lower position first, each with the dot that the
+// human's links of its two positions share.
+struct Pair {
+    int low;
+    int high;
+    game::LatticePoint dot;
+};
+inline constexpr Pair kPairs[20] = {
+    {2, 6, {2, 1}},   {3, 7, {4, 1}},   {4, 8, {6, 1}},   {5, 9, {8, 1}},   {10, 11, {2, 3}},
+    {12, 16, {4, 3}}, {13, 17, {6, 3}}, {14, 18, {8, 3}}, {15, 19, {2, 5}}, {20, 21, {4, 5}},
+    {22, 26, {6, 5}}, {23, 27, {8, 5}}, {24, 28, {2, 7}}, {25, 29, {4, 7}}, {30, 31, {6, 7}},
+    {32, 36, {8, 7}}, {33, 37, {2, 9}}, {34, 38, {4, 9}}, {35, 39, {6, 9}}, {40, 41, {8, 9}}};
 
 inline int ReferencePartner(int n) {
-    for (const auto& pair : kPairTable) {
-        if (pair[0] == n) {
-            return pair[1];
+    for (const Pair& pair : kPairs) {
+        if (pair.low == n) {
+            return pair.high;
         }
-        if (pair[1] == n) {
-            return pair[0];
+        if (pair.high == n) {
+            return pair.low;
         }
     }
     return 0;
@@ -120,8 +127,8 @@ inline std::array<int, 42> Owners() {
 // The 20 pairs, each as its lower position first, from the table rather than the rule.
 inline std::vector<std::array<int, 2>> Pairs() {
     std::vector<std::array<int, 2>> pairs;
-    for (const auto& pair : kPairTable) {
-        pairs.push_back({pair[0], pair[1]});
+    for (const Pair& pair : kPairs) {
+        pairs.push_back({pair.low, pair.high});
     }
     return pairs;
 }

@@ -13,10 +13,7 @@ class TestHitTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        view::CellWidth = view::kCellPixels;
-        view::CellHeight = view::kCellPixels;
-    }
+    void initTestCase() { view::UseGameCellSize(); }
 
     void pixels_data() {
         QTest::addColumn<int>("x");

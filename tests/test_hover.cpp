@@ -25,7 +25,7 @@ class TestHover : public QObject {
     void init() {
         game::ResetGame();
         // The state the program starts with.
-        view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
+        ResetHoverState();
         board_ = std::make_unique<BoardImage>();
         view::PaintBox1Paint(board_->canvas);
     }
@@ -123,8 +123,7 @@ class TestHover : public QObject {
 
     void previewNeverTouchesTheGame() {
         for (const int n : {11, 15, 24}) {
-            view::PlayPressAt(board_->canvas, 30 * game::DecodePosition(n).crossing.x,
-                              30 * game::DecodePosition(n).crossing.y);
+            view::PlayPressAt(board_->canvas, view::CrossingPixelX(n), view::CrossingPixelY(n));
         }
         const game::OwnerTable owners = game::PositionOwner;
         const game::ComputerLinkGrid links = game::ComputerLinks;

@@ -33,11 +33,6 @@ Qt::Key KeyOf(QChar c) {
     }
 }
 
-QPoint CrossingOf(int n) {
-    const game::LatticePoint p = game::DecodePosition(n).crossing;
-    return {view::kCellPixels * p.x, view::kCellPixels * p.y};
-}
-
 QList<int> HumanPositions() {
     QList<int> out;
     for (int n = 1; n <= game::kPositionCount; ++n) {
@@ -133,9 +128,10 @@ class TestKeyboard : public QObject {
         QVERIFY(StartShown(windows_, window_));
         for (int i = 0; i < keys.size(); ++i) {
             const bool press = keys[i] == QLatin1Char('E') || keys[i] == QLatin1Char('S');
-            SendPointer(press ? QEvent::MouseButtonPress : QEvent::MouseMove, CrossingOf(path[i]));
+            SendPointer(press ? QEvent::MouseButtonPress : QEvent::MouseMove,
+                        CrossingPixel(path[i]));
             if (press) {
-                SendPointer(QEvent::MouseButtonRelease, CrossingOf(path[i]));
+                SendPointer(QEvent::MouseButtonRelease, CrossingPixel(path[i]));
             }
         }
         QVERIFY(game::PositionOwner == owners);

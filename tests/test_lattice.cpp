@@ -14,6 +14,14 @@ bool IsMidpoint(LatticePoint m, LatticeSegment s) {
     return 2 * m.x == s.from.x + s.to.x && 2 * m.y == s.from.y + s.to.y;
 }
 
+// The human's marks: x even, y odd; the computer's: x odd, y even.
+bool IsDot(LatticePoint p) {
+    return p.x % 2 == 0 && p.y % 2 == 1;
+}
+bool IsCross(LatticePoint p) {
+    return p.x % 2 == 1 && p.y % 2 == 0;
+}
+
 bool IsLinkLength(LatticeSegment s) {
     const int dx = s.to.x - s.from.x;
     const int dy = s.to.y - s.from.y;
@@ -91,15 +99,14 @@ class TestLattice : public QObject {
             const LatticePoint m = game::DecodePosition(n).crossing;
             const LatticeSegment human = game::HumanLinkOf(n);
             const LatticeSegment computer = game::ComputerLinkOf(n);
-            QVERIFY2(game::IsDot(human.from) && game::IsDot(human.to),
-                     qPrintable(QString::number(n)));
-            QVERIFY(game::IsCross(computer.from) && game::IsCross(computer.to));
+            QVERIFY2(IsDot(human.from) && IsDot(human.to), qPrintable(QString::number(n)));
+            QVERIFY(IsCross(computer.from) && IsCross(computer.to));
             QVERIFY(IsLinkLength(human) && IsLinkLength(computer));
             QVERIFY(IsMidpoint(m, human) && IsMidpoint(m, computer));
         }
     }
 
-    void edgeLinksAreWhereTheBoardSaysTheyAre() {
+    void eachEdgeIsReachedByItsFivePositionsOnly() {
         std::set<int> left, right, top, bottom;
         for (int n = 1; n <= game::kPositionCount; ++n) {
             const LatticeSegment h = game::HumanLinkOf(n);

@@ -80,7 +80,7 @@ class TestPainting : public QObject {
                  QByteArray("#.ggg.#|.#ggg#.|..#g#..|#######|..###..|.#.#.#.|#..#..#"));
     }
 
-    void linksOfTheWorkedPositions_data() {
+    void linksAreThreePixelsWideAndLeaveOutTheirEnd_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QRect>("human");
         QTest::addColumn<QPoint>("computerFrom");
@@ -92,7 +92,7 @@ class TestPainting : public QObject {
         QTest::newRow("41") << 41 << QRect(240, 269, 60, 3) << QPoint(270, 240) << QPoint(270, 300);
     }
 
-    void linksOfTheWorkedPositions() {
+    void linksAreThreePixelsWideAndLeaveOutTheirEnd() {
         QFETCH(int, n);
         QFETCH(QRect, human);
         QFETCH(QPoint, computerFrom);

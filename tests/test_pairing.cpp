@@ -56,13 +56,8 @@ class TestPairing : public QObject {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("m");
         QTest::addColumn<LatticePoint>("dot");
-        const int table[20][4] = {{2, 6, 2, 1},   {3, 7, 4, 1},   {4, 8, 6, 1},   {5, 9, 8, 1},
-                                  {10, 11, 2, 3}, {12, 16, 4, 3}, {13, 17, 6, 3}, {14, 18, 8, 3},
-                                  {15, 19, 2, 5}, {20, 21, 4, 5}, {22, 26, 6, 5}, {23, 27, 8, 5},
-                                  {24, 28, 2, 7}, {25, 29, 4, 7}, {30, 31, 6, 7}, {32, 36, 8, 7},
-                                  {33, 37, 2, 9}, {34, 38, 4, 9}, {35, 39, 6, 9}, {40, 41, 8, 9}};
-        for (const auto& r : table) {
-            QTest::addRow("%d and %d", r[0], r[1]) << r[0] << r[1] << LatticePoint{r[2], r[3]};
+        for (const reference::Pair& pair : reference::kPairs) {
+            QTest::addRow("%d and %d", pair.low, pair.high) << pair.low << pair.high << pair.dot;
         }
     }
 

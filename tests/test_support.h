@@ -9,6 +9,7 @@
 #include "game/tables.h"
 #include "view/board_painting.h"
 #include "view/canvas.h"
+#include "view/hover.h"
 #include "view/raster_canvas.h"
 
 Q_DECLARE_METATYPE(game::LatticeSegment)
@@ -31,6 +32,16 @@ inline char* toString(const Rgb& c) {
 }
 }  // namespace view
 
+// The program's state before its windows are made: no preview drawn yet.
+inline void ResetHoverState() {
+    view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
+}
+
+// The board pixel of position n's crossing point, where a pointer previews or plays it.
+inline QPoint CrossingPixel(int n) {
+    return {view::CrossingPixelX(n), view::CrossingPixelY(n)};
+}
+
 // The palette's colours as image pixels.
 inline QRgb Pixel(view::Rgb c) {
     return qRgb(c.red, c.green, c.blue);
@@ -52,8 +63,7 @@ class BoardImage {
                                                  devicePixelRatio)),
           image(ImageOf(pixels)),
           canvas(pixels, view::kBoardPixels, view::kBoardPixels, view::kTeal) {
-        view::CellWidth = view::kCellPixels;
-        view::CellHeight = view::kCellPixels;
+        view::UseGameCellSize();
     }
     BoardImage(const BoardImage&) = delete;
     BoardImage& operator=(const BoardImage&) = delete;

@@ -5,24 +5,24 @@
 #include "game/turn.h"
 #include "tests/reference_board.h"
 
-using game::Cross;
+using game::LatticePoint;
 
 Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(std::vector<Cross>)
+Q_DECLARE_METATYPE(std::vector<LatticePoint>)
 
 namespace {
 
-std::vector<Cross> VisitedList() {
-    std::vector<Cross> list;
+std::vector<LatticePoint> VisitedList() {
+    std::vector<LatticePoint> list;
     for (int i = 1; i <= game::VisitedCount; ++i) {
         list.push_back(game::VisitedNodes[i]);
     }
     return list;
 }
 
-QString Describe(const std::vector<Cross>& list) {
+QString Describe(const std::vector<LatticePoint>& list) {
     QStringList parts;
-    for (const Cross c : list) {
+    for (const LatticePoint c : list) {
         parts << QStringLiteral("(%1, %2)").arg(c.x).arg(c.y);
     }
     return parts.join(QStringLiteral(" "));
@@ -45,26 +45,26 @@ class TestWin : public QObject {
     void visitedListTraces_data() {
         QTest::addColumn<std::vector<int>>("moves");
         QTest::addColumn<bool>("won");
-        QTest::addColumn<std::vector<Cross>>("visited");
+        QTest::addColumn<std::vector<LatticePoint>>("visited");
         QTest::newRow("fresh board")
             << std::vector<int>{} << false
-            << std::vector<Cross>{{1, 0}, {1, 2}, {3, 0}, {5, 0}, {7, 0}, {9, 0}};
+            << std::vector<LatticePoint>{{1, 0}, {1, 2}, {3, 0}, {5, 0}, {7, 0}, {9, 0}};
         QTest::newRow("straight chain")
             << std::vector<int>{11, 15, 24, 33} << true
-            << std::vector<Cross>{{1, 0}, {1, 2}, {1, 4}, {1, 6}, {1, 8}, {1, 10}};
+            << std::vector<LatticePoint>{{1, 0}, {1, 2}, {1, 4}, {1, 6}, {1, 8}, {1, 10}};
         QTest::newRow("chain from the fourth start")
             << std::vector<int>{8, 17, 26, 30, 41} << true
-            << std::vector<Cross>{{1, 0}, {1, 2}, {3, 0}, {5, 0}, {7, 0},
-                                  {7, 2}, {7, 4}, {7, 6}, {7, 8}, {7, 10}};
+            << std::vector<LatticePoint>{{1, 0}, {1, 2}, {3, 0}, {5, 0}, {7, 0},
+                                         {7, 2}, {7, 4}, {7, 6}, {7, 8}, {7, 10}};
         QTest::newRow("chain that climbs")
             << std::vector<int>{2, 10, 21, 25, 38, 31, 22, 23, 36, 40} << true
-            << std::vector<Cross>{{1, 0}, {1, 2}, {3, 2}, {3, 4}, {3, 6}, {3, 8},
-                                  {5, 8}, {5, 6}, {7, 6}, {9, 6}, {9, 8}, {9, 10}};
+            << std::vector<LatticePoint>{{1, 0}, {1, 2}, {3, 2}, {3, 4}, {3, 6}, {3, 8},
+                                         {5, 8}, {5, 6}, {7, 6}, {9, 6}, {9, 8}, {9, 10}};
     }
 
     void visitedListTraces() {
         QFETCH(std::vector<int>, moves);
-        QFETCH(std::vector<Cross>, visited);
+        QFETCH(std::vector<LatticePoint>, visited);
         for (const int n : moves) {
             game::PlayMove(n);
         }
@@ -106,7 +106,7 @@ class TestWin : public QObject {
         game::VisitedCount = 0;
         QVERIFY(game::ReachesBottom(10, 3));  // row first: a bottom cross ends the search
         QCOMPARE(game::VisitedCount, 1);
-        QCOMPARE(game::VisitedNodes[1], (Cross{3, 10}));
+        QCOMPARE(game::VisitedNodes[1], (LatticePoint{3, 10}));
         QVERIFY(game::IsVisited(3, 10));  // column first
         QVERIFY(!game::IsVisited(10, 3));
         game::VisitedCount = 0;

@@ -32,11 +32,6 @@ QStringList Captions(const QList<QAction*>& actions) {
     return out;
 }
 
-QPoint PixelOf(int n) {
-    const game::LatticePoint p = game::DecodePosition(n).crossing;
-    return {30 * p.x, 30 * p.y};
-}
-
 // What a message box showed, read while it is up, before it is dismissed.
 struct MessageSeen {
     int count = 0;
@@ -62,10 +57,10 @@ void CloseMessageBoxes(MessageSeen& seen, const TVeltor& window, int human, int 
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
         seen.modal = box->windowModality() == Qt::ApplicationModal;
-        const QPoint h = PixelOf(human) +
+        const QPoint h = CrossingPixel(human) +
                          (game::DecodePosition(human).row % 2 == 0 ? QPoint(15, 0) : QPoint(0, 15));
         const QPoint c =
-            PixelOf(computer) +
+            CrossingPixel(computer) +
             (game::DecodePosition(computer).row % 2 == 0 ? QPoint(0, 15) : QPoint(15, 0));
         seen.bothLinksOnBoard = SurfaceAt(window, h.x(), h.y()) == view::kRed &&
                                 SurfaceAt(window, c.x(), c.y()) == view::kLime;
@@ -250,10 +245,10 @@ class TestWindow : public QObject {
         MessageSeen seen;
         CloseMessageBoxes(seen, *window_, 33, 37);
         for (const int n : {11, 15, 24}) {
-            QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(n));
+            QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, CrossingPixel(n));
         }
         QCOMPARE(seen.count, 0);
-        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(33));
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, CrossingPixel(33));
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("I win"));
         QCOMPARE(seen.text, QStringLiteral("I'm sorry but I win"));
@@ -261,14 +256,14 @@ class TestWindow : public QObject {
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.modal);
         QVERIFY(seen.bothLinksOnBoard);
-        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(12));
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, CrossingPixel(12));
         QCOMPARE(seen.count, 2);
         QCOMPARE(game::PositionOwner[16], int{game::kComputer});
-        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(12));
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, CrossingPixel(12));
         QCOMPARE(seen.count, 2);  // a taken position plays nothing, so no message
 
         window_->NewGame1->trigger();
-        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, PixelOf(12));
+        QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, CrossingPixel(12));
         QCOMPARE(seen.count, 2);
         QCOMPARE(game::PositionOwner[12], int{game::kHuman});
         QCOMPARE(game::PositionOwner[33], int{game::kFree});

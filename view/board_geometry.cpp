@@ -5,4 +5,9 @@ namespace view {
 int CellWidth = 0;
 int CellHeight = 0;
 
+void UseGameCellSize() {
+    CellWidth = kCellPixels;
+    CellHeight = kCellPixels;
+}
+
 }  // namespace view

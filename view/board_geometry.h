@@ -10,6 +10,8 @@ extern int CellWidth;
 extern int CellHeight;
 
 inline constexpr int kCellPixels = 30;
+// Sets both to kCellPixels.
+void UseGameCellSize();
 // The board spans the lattice from point 0 to point 10 in each direction; the points at 10
 // lie just outside it.
 inline constexpr int kBoardPixels = game::kLatticeMax * kCellPixels;

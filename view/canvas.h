@@ -26,8 +26,6 @@ class Canvas {
 
     virtual void SetPenColour(Rgb colour) = 0;
     virtual void SetPenWidth(int width) = 0;
-    virtual Rgb PenColour() const = 0;
-    virtual int PenWidth() const = 0;
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;

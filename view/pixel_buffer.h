@@ -21,9 +21,7 @@ class PixelBuffer final : public DeviceTarget {
     double DevicePixelRatio() const override { return devicePixelRatio_; }
 
     std::uint32_t* Row(int y) { return pixels_.data() + Offset(y); }
-    const std::uint32_t* Row(int y) const { return pixels_.data() + Offset(y); }
     std::uint32_t* Data() { return pixels_.data(); }
-    const std::uint32_t* Data() const { return pixels_.data(); }
     std::size_t BytesPerLine() const { return static_cast<std::size_t>(width_) * 4; }
 
     void FillDevice(int left, int top, int right, int bottom, std::uint32_t colour) override;

@@ -24,8 +24,6 @@ class RasterCanvas final : public Canvas {
 
     void SetPenColour(Rgb colour) override { penColour_ = colour; }
     void SetPenWidth(int width) override { penWidth_ = width; }
-    Rgb PenColour() const override { return penColour_; }
-    int PenWidth() const override { return penWidth_; }
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;

@@ -50,8 +50,7 @@ extern "C" {
 
 // The page is opened: the game window's creation, then the first paint.
 EMSCRIPTEN_KEEPALIVE void veltor_start(double devicePixelRatio) {
-    view::CellWidth = view::kCellPixels;
-    view::CellHeight = view::kCellPixels;
+    view::UseGameCellSize();
     game::ResetGame();
     pixels =
         view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, devicePixelRatio);

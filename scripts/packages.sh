@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Installs the Debian packages named as arguments that are not installed yet.
 # Sourced by the build scripts; uses sudo when not run as root.
 ensure_packages() {
@@ -35,4 +36,5 @@ ensure_runtime_dir() {
     chmod 700 "$XDG_RUNTIME_DIR" 2>/dev/null || true
 }
 
+# shellcheck disable=SC2034 # read by the scripts that source this file
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev)

@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the source tree, lets lintian judge it, then builds it again
-# from scratch and requires the very same bytes.
+# from scratch and requires the very same bytes. Both builds are made in a directory of the
+# test's own, and nothing in the source tree is written or removed.
 set -uo pipefail
 cd "$1" || exit 1
-bash scripts/package >/dev/null || exit 1
-deb=$(ls build/package/veltor_*.deb) || exit 1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+bash scripts/package "$work/package" >/dev/null || exit 1
+deb=$(ls "$work"/package/veltor_*.deb) || exit 1
 echo "checking $deb"
 out=$(lintian --fail-on error,warning "$deb" 2>&1)
 status=$?
 printf '%s\n' "$out" | grep -v 'running with root privileges' || true
 [ $status -eq 0 ] || exit $status
 
-first=$(mktemp)
-trap 'rm -f "$first"' EXIT
+# The package depends on the packages of the libraries the program calls, and no others.
+if ! diff -u tests/packaging/depends.txt \
+    <(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/ *(.*//; s/^ *//' | LC_ALL=C sort); then
+    echo "FAIL: the package's Depends differ from tests/packaging/depends.txt" >&2
+    exit 1
+fi
+
+first=$work/first.deb
 cp "$deb" "$first"
-rm -rf build/package
-bash scripts/package >/dev/null || exit 1
+rm -rf "$work/package"
+bash scripts/package "$work/package" >/dev/null || exit 1
 if ! cmp -s "$first" "$deb"; then
     echo "FAIL: a second build of the same commit gave a different package" >&2
     exit 1

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for tests that drive the real program in an X server (run under xvfb-run).
 # Waits poll the screen until a deadline instead of sleeping for a guessed time.
 

@@ -122,7 +122,9 @@ mw=$((mw + mleft + mright)) mh=$((mh + mtop + mbottom))
 # A grid line that a wipe broke beside a free position, under the message.
 gap=
 for n in $(seq 2 41); do
-    case " 10 11 15 19 24 28 33 37 " in *" $n "*) continue ;; esac
+    # The four moves above and the computer's answers to them.
+    taken=" 10 11 15 19 24 28 33 37 "
+    case $taken in *" $n "*) continue ;; esac
     r=$(((2 * (n - 1)) / 9)) x=$((30 * ((2 * (n - 1)) % 9 + 1))) y=$((30 * (r + 1)))
     if [ $((r % 2)) -eq 0 ]; then y=$((y - 1)); else x=$((x - 1)); fi
     if [ $((bx + x)) -gt "$mx" ] && [ $((bx + x)) -lt $((mx + mw - 1)) ] &&

@@ -110,6 +110,12 @@ TForm1::TForm1(QWidget* parent)
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->OnMouseMove = [this] { Label4MouseMove(); };
 
+    // A screen reader reads a dialog's name and description when it opens, but skips short
+    // labels: the description says all the dialog shows.
+    setAccessibleDescription(Label1->text() + QStringLiteral(". ") + Label2->text() +
+                             QStringLiteral(". Home page: ") + Label4->text() +
+                             QStringLiteral("."));
+
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(224, 128, 75, 25);

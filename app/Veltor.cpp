@@ -13,10 +13,12 @@
 #include "app/Unit1.h"
 #include "app/accessibility.h"
 #include "app/frame_extents.h"
+#include "app/held_keys.h"
 #include "game/tables.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
 #include "view/input.h"
+#include "view/keyboard.h"
 
 TVeltor* Veltor = nullptr;
 
@@ -59,8 +61,8 @@ TVeltor::TVeltor(QWidget* parent)
                                     int y) { PaintBox1MouseDown(button, shift, x, y); };
     PaintBox1->OnMouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                                     int y) { PaintBox1MouseMove(buttons, shift, x, y); };
-    PaintBox1->OnKeyDown = [this](int key, Qt::KeyboardModifiers shift) {
-        return PaintBox1KeyDown(key, shift);
+    PaintBox1->OnKeyDown = [this](int key, Qt::KeyboardModifiers shift, bool repeat) {
+        return PaintBox1KeyDown(key, shift, repeat);
     };
     InstallAccessibility();
     PaintBox1->setAccessibleName(QStringLiteral("Board"));
@@ -94,7 +96,8 @@ void TVeltor::NewGame1Click() {
     game::ResetGame();
     PaintBox1Paint();
     PaintBox1->ShowDrawing();
-    AnnounceBoard(PaintBox1);
+    ShowCursorMark();
+    AnnounceBoard(PaintBox1, BoardNews::kNewGame);
 }
 
 void TVeltor::Exit1Click() {
@@ -103,6 +106,7 @@ void TVeltor::Exit1Click() {
 
 void TVeltor::About1Click() {
     Form1->setWindowTitle(QStringLiteral("About"));
+    const IgnoreHeldKeys held;
     Form1->exec();
 }
 
@@ -111,37 +115,52 @@ void TVeltor::PaintBox1Paint() {
 }
 
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    Answer(view::PlayPressAt(PaintBox1->Canvas(), X, Y));
+    Answer(view::PressPointer(PaintBox1->Canvas(), X, Y));
 }
 
 void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
-    view::PaintBox1MouseMove(PaintBox1->Canvas(), X, Y);
+    view::MovePointer(PaintBox1->Canvas(), X, Y);
     Answer(view::PressOutcome::kIgnored);
 }
 
-bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
+// A held play key plays once: its repeats are the board's but do nothing.
+bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift, bool repeat) {
     const std::optional<view::Key> boardKey = BoardKey(key);
     if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier || !boardKey) {
         return false;
     }
-    Answer(view::PressKey(PaintBox1->Canvas(), *boardKey));
+    if (!(repeat && *boardKey == view::Key::kPlay)) {
+        Answer(view::PressKey(PaintBox1->Canvas(), *boardKey));
+    }
     return true;
 }
 
-// After every input: what it drew goes on the screen, assistive technology hears of it, and
-// the computer's win is told once its move shows.
+// After every input: what it drew goes on the screen with the cursor's mark, assistive
+// technology hears of it, and the computer's win is told once its move shows.
 void TVeltor::Answer(view::PressOutcome outcome) {
     PaintBox1->ShowDrawing();
+    ShowCursorMark();
     AnnounceBoard(PaintBox1);
     if (outcome == view::PressOutcome::kComputerWins) {
         ShowWinMessage();
     }
 }
 
+void TVeltor::ShowCursorMark() {
+    if (!view::CursorShown) {
+        PaintBox1->SetMark(std::nullopt);
+        return;
+    }
+    const view::MarkBox m = view::CursorMark();
+    PaintBox1->SetMark(QRect(QPoint(m.x1, m.y1), QPoint(m.x2 - 1, m.y2 - 1)));
+}
+
+// A key held down when the message opens does not close it: its repeats are swallowed.
 void TVeltor::ShowWinMessage() {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("I win"),
                     QStringLiteral("I'm sorry but I win"), QMessageBox::Ok, this);
     box.setWindowModality(Qt::ApplicationModal);
+    const IgnoreHeldKeys held;
     box.exec();
 }
 

@@ -33,7 +33,7 @@ class TVeltor final : public QMainWindow {
     void PaintBox1Paint();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
-    bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);
+    bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift, bool repeat);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +42,7 @@ class TVeltor final : public QMainWindow {
     void BuildMenu();
     void CentreOnScreen();
     void Answer(view::PressOutcome outcome);
+    void ShowCursorMark();
     void ShowWinMessage();
 
     bool placed_ = false;

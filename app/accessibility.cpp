@@ -1,10 +1,13 @@
 #include "app/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <array>
 #include <string>
 
 #include "app/Unit1.h"
 #include "app/paint_box.h"
+#include "game/lattice.h"
+#include "view/board_painting.h"
 #include "view/keyboard.h"
 
 namespace {
@@ -36,11 +39,63 @@ class LinkAccessible final : public QAccessibleWidget {
     TLabel* Label() const { return static_cast<TLabel*>(widget()); }
 };
 
+// One position of the board as a cell named with its words. A screen reader speaks a cell
+// when the focus comes to it and not again while it keeps the focus, so a cell stands for a
+// position with the words it had when it was made: when they change (a move, a new game) the
+// board makes another, and the focus moving to it is spoken.
+class PositionAccessible final : public QAccessibleInterface {
+  public:
+    PositionAccessible(QWidget* board, int n) : board_(board), n_(n) {}
+
+    bool isValid() const override { return board_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(board_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QString::fromStdString(words_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    // The square of the crossing point's cell, on the screen.
+    QRect rect() const override {
+        const int half = view::CellWidth / 2;
+        const QPoint centre(view::CrossingPixelX(n_), view::CrossingPixelY(n_));
+        return QRect(board_->mapToGlobal(centre - QPoint(half, half)),
+                     QSize(view::CellWidth, view::CellHeight));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = board_->hasFocus() && view::CursorPosition() == n_;
+        return s;
+    }
+
+  private:
+    QWidget* board_;
+    int n_;
+    std::string words_ = view::DescribePosition(n_);
+};
+
 // The board: a focusable canvas whose description, read when asked, is the keyboard
-// cursor's, so nothing is put into words while no assistive technology listens.
+// cursor's, and whose 41 children are its positions.
 class BoardAccessible final : public QAccessibleWidget {
   public:
     explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
+    ~BoardAccessible() override {
+        for (QAccessible::Id& id : cells_) {
+            Forget(id);
+        }
+    }
+    BoardAccessible(const BoardAccessible&) = delete;
+    BoardAccessible& operator=(const BoardAccessible&) = delete;
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
@@ -48,6 +103,47 @@ class BoardAccessible final : public QAccessibleWidget {
         }
         return QAccessibleWidget::text(t);
     }
+
+    int childCount() const override { return game::kPositionCount; }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < game::kPositionCount ? Cell(index + 1) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int n = 1; n <= game::kPositionCount; ++n) {
+            if (cells_[static_cast<std::size_t>(n)] != 0 &&
+                QAccessible::accessibleInterface(cells_[static_cast<std::size_t>(n)]) == child) {
+                return n - 1;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return widget()->hasFocus() ? Cell(view::CursorPosition()) : nullptr;
+    }
+
+    // Position n's cell, made anew when its words have changed or `fresh` asks for it.
+    QAccessibleInterface* Cell(int n, bool fresh = false) const {
+        const auto i = static_cast<std::size_t>(n);
+        if (cells_[i] != 0 && !fresh &&
+            QAccessible::accessibleInterface(cells_[i])->text(QAccessible::Name) ==
+                QString::fromStdString(view::DescribePosition(n))) {
+            return QAccessible::accessibleInterface(cells_[i]);
+        }
+        Forget(cells_[i]);
+        auto* cell = new PositionAccessible(widget(), n);
+        cells_[i] = QAccessible::registerAccessibleInterface(cell);
+        return cell;
+    }
+
+  private:
+    static void Forget(QAccessible::Id& id) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+            id = 0;
+        }
+    }
+
+    mutable std::array<QAccessible::Id, game::kPositionCount + 1> cells_{};
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -62,17 +158,19 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
-void AnnounceBoard(QWidget* board) {
-    if (!QAccessible::isActive()) {
+void AnnounceBoard(QWidget* board, BoardNews news) {
+    if (!QAccessible::isActive() || !board->hasFocus()) {
         return;
     }
-    static std::string announced;
-    std::string now = view::DescribeCursor();
-    if (now == announced) {
+    static QAccessible::Id announced = 0;
+    auto* accessible = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+    QAccessibleInterface* cell =
+        accessible->Cell(view::CursorPosition(), news == BoardNews::kNewGame);
+    if (QAccessible::uniqueId(cell) == announced) {
         return;
     }
-    announced = std::move(now);
-    QAccessibleEvent event(board, QAccessible::DescriptionChanged);
+    announced = QAccessible::uniqueId(cell);
+    QAccessibleEvent event(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "app/exposed_region.h"
+#include "view/keyboard.h"
 
 namespace {
 
@@ -136,6 +137,44 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         const QRectF box = DeviceBox(r, ratio).intersected(surface.rect());
         painter.drawImage(box, surface, box);
     }
+    PaintMark(painter, ratio);
+}
+
+void TPaintBox::SetMark(std::optional<QRect> box) {
+    if (box == mark_) {
+        return;
+    }
+    if (mark_) {
+        update(*mark_);
+    }
+    mark_ = box;
+    if (mark_) {
+        update(*mark_);
+    }
+}
+
+// The outline is laid on whole device pixels by the rule that spreads board pixels, so it
+// lines up with the board under it at any scale.
+void TPaintBox::PaintMark(QPainter& painter, double ratio) const {
+    if (!mark_ || !hasFocus()) {
+        return;
+    }
+    const auto device = [ratio](int v) { return view::RasterCanvas::DeviceExtent(v, ratio); };
+    const QRect& m = *mark_;
+    const int t = view::kMarkThickness;
+    const int left = m.left();
+    const int top = m.top();
+    const int right = m.right() + 1;
+    const int bottom = m.bottom() + 1;
+    const QColor colour(view::kWhite.red, view::kWhite.green, view::kWhite.blue);
+    const auto fill = [&](int x1, int y1, int x2, int y2) {
+        painter.fillRect(
+            QRect(QPoint(device(x1), device(y1)), QPoint(device(x2) - 1, device(y2) - 1)), colour);
+    };
+    fill(left, top, right, top + t);
+    fill(left, bottom - t, right, bottom);
+    fill(left, top + t, left + t, bottom - t);
+    fill(right - t, top + t, right, bottom - t);
 }
 
 // Only the left, right and middle buttons play; the back and forward buttons do nothing.
@@ -147,12 +186,43 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+// A key that was held down when the board got the focus (when a dialog closed) repeats
+// here without its first press: it is swallowed.
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
-    if (OnKeyDown && OnKeyDown(event->key(), event->modifiers())) {
+    if (event->isAutoRepeat() && event->key() != heldKey_) {
+        event->accept();
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        heldKey_ = event->key();
+    }
+    if (OnKeyDown && OnKeyDown(event->key(), event->modifiers(), event->isAutoRepeat())) {
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && event->key() == heldKey_) {
+        heldKey_ = 0;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TPaintBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (mark_) {
+        update(*mark_);
+    }
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    heldKey_ = 0;
+    if (mark_) {
+        update(*mark_);
+    }
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "view/raster_canvas.h"
 
@@ -25,8 +26,10 @@ class TPaintBox final : public QWidget {
     std::function<void()> OnPaint;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
-    // A key pressed while the board has the focus; false when the board does not use it.
-    std::function<bool(int, Qt::KeyboardModifiers)> OnKeyDown;
+    // A key pressed while the board has the focus, and whether it is a held key's repeat;
+    // false when the board does not use it. A held key repeats here only if its first press
+    // came to the board.
+    std::function<bool(int, Qt::KeyboardModifiers, bool)> OnKeyDown;
 
     // The board's canvas as it stands; a surface made anew gets the full repaint first.
     view::Canvas& Canvas();
@@ -35,6 +38,10 @@ class TPaintBox final : public QWidget {
     // The board's pixels, at the widget's device pixel ratio.
     const QImage& Surface();
 
+    // The keyboard cursor's mark (board pixels), drawn over the board while it has the
+    // focus, or none.
+    void SetMark(std::optional<QRect> box);
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,15 +49,21 @@ class TPaintBox final : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // A paint request of the window system for `region` (widget coordinates).
     void Exposed(const QRegion& region);
     // True when the surface had to be made anew (first use, another scale); it is then blank.
     bool MakeSurfaceIfStale();
+    void PaintMark(QPainter& painter, double ratio) const;
 
     view::PixelBuffer pixels_;
     QImage surface_;  // the same pixels, as Qt paints them
     std::unique_ptr<view::RasterCanvas> canvas_;
     QPointer<QWindow> watched_;  // the window whose exposures reach the board
+    std::optional<QRect> mark_;
+    int heldKey_ = 0;  // the key whose first press came to the board, while it is down
 };

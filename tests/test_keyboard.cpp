@@ -2,8 +2,11 @@
 // draw exactly what a pointer at the crossing points draws, and the game plays to its end.
 #include <QAccessible>
 #include <QApplication>
+#include <QExposeEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
@@ -82,33 +85,33 @@ class TestKeyboard : public QObject {
     }
 
     // The cursor's path, position by position after each key, and the moves played, from a
-    // fresh board, where the hover state names position 1 in the top-left corner.
+    // fresh board, where the hover state names position 1 (taken) in the top-left corner:
+    // the first key shows the cursor at the centre, 21, and plays or moves nothing.
     void keysMoveTheCursorAndPlay_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QList<int>>("path");
         QTest::addColumn<QList<int>>("played");
-        QTest::newRow("right") << "R" << QList<int>{2} << QList<int>{};
-        QTest::newRow("down, the closer column") << "D" << QList<int>{6} << QList<int>{};
-        QTest::newRow("nothing left of a taken start: the centre")
-            << "L" << QList<int>{21} << QList<int>{};
-        QTest::newRow("enter on a taken start: nothing") << "E" << QList<int>{1} << QList<int>{};
-        QTest::newRow("nothing up from a taken start: the centre, then up")
-            << "UU" << QList<int>{21, 16} << QList<int>{};
+        QTest::newRow("the first arrow shows the centre") << "R" << QList<int>{21} << QList<int>{};
+        QTest::newRow("the first enter shows it too, and plays nothing")
+            << "E" << QList<int>{21} << QList<int>{};
+        QTest::newRow("then right") << "RR" << QList<int>{21, 22} << QList<int>{};
+        QTest::newRow("up, the left of two as close") << "UU" << QList<int>{21, 16} << QList<int>{};
         QTest::newRow("stays at the right end")
-            << "RRRRR" << QList<int>{2, 3, 4, 5, 5} << QList<int>{};
-        QTest::newRow("stays at the left end") << "RLL" << QList<int>{2, 2, 2} << QList<int>{};
+            << "RRRR" << QList<int>{21, 22, 23, 23} << QList<int>{};
+        QTest::newRow("stays at the left end")
+            << "RLLL" << QList<int>{21, 20, 19, 19} << QList<int>{};
         QTest::newRow("down to the bottom, left on ties")
-            << "DDDDDDDDD" << QList<int>{6, 10, 15, 19, 24, 28, 33, 37, 37} << QList<int>{};
-        QTest::newRow("stays at the top") << "RU" << QList<int>{2, 2} << QList<int>{};
-        QTest::newRow("play, then step on") << "RER" << QList<int>{2, 2, 3} << QList<int>{2};
-        QTest::newRow("up skips the computer's reply")
-            << "DEU" << QList<int>{6, 6, 3} << QList<int>{6};
-        QTest::newRow("down skips a taken position")
-            << "RRSDD" << QList<int>{2, 3, 3, 8, 12} << QList<int>{3};
+            << "DDDDDD" << QList<int>{21, 25, 29, 33, 37, 37} << QList<int>{};
+        QTest::newRow("up to the top, past the taken corner")
+            << "UUUUUU" << QList<int>{21, 16, 11, 6, 2, 2} << QList<int>{};
+        QTest::newRow("play, then step on")
+            << "RRER" << QList<int>{21, 22, 22, 23} << QList<int>{22};
+        QTest::newRow("down skips the computer's reply")
+            << "UUUREDD" << QList<int>{21, 16, 11, 12, 12, 17, 21} << QList<int>{12};
         QTest::newRow("a second play on the same place does nothing")
-            << "RREE" << QList<int>{2, 3, 3, 3} << QList<int>{3};
+            << "RREE" << QList<int>{21, 22, 22, 22} << QList<int>{22};
         QTest::newRow("space plays as enter does")
-            << "DDRS" << QList<int>{6, 10, 11, 11} << QList<int>{11};
+            << "RRS" << QList<int>{21, 22, 22} << QList<int>{22};
     }
 
     void keysMoveTheCursorAndPlay() {
@@ -124,10 +127,12 @@ class TestKeyboard : public QObject {
         const QImage byKeys = window_->PaintBox1->Surface().copy();
         const game::OwnerTable owners = game::PositionOwner;
 
-        // The same path walked and played by the pointer at the crossing points.
+        // The same path walked and played by the pointer at the crossing points (the first
+        // key only moved the cursor there).
         QVERIFY(StartShown(windows_, window_));
         for (int i = 0; i < keys.size(); ++i) {
-            const bool press = keys[i] == QLatin1Char('E') || keys[i] == QLatin1Char('S');
+            const bool press =
+                i > 0 && (keys[i] == QLatin1Char('E') || keys[i] == QLatin1Char('S'));
             SendPointer(press ? QEvent::MouseButtonPress : QEvent::MouseMove,
                         CrossingPixel(path[i]));
             if (press) {
@@ -152,8 +157,9 @@ class TestKeyboard : public QObject {
 
     void aWholeGameFromTheKeyboard() {
         WinMessages messages;
-        // 11, 15, 24 and 33 give the computer its straight chain down the left.
-        for (const QChar c : QStringLiteral("DDRE"
+        // 11, 15, 24 and 33 give the computer its straight chain down the left; the first key
+        // shows the cursor at the centre.
+        for (const QChar c : QStringLiteral("UUUE"
                                             "DE"
                                             "DDE"
                                             "DDE")) {
@@ -197,6 +203,109 @@ class TestKeyboard : public QObject {
         QVERIFY(HumanPositions().isEmpty());
     }
 
+    // The mark is the widget's, painted over the board: the board's own pixels stay those a
+    // pointer would make, and every kind of repaint paints the mark again.
+    void cursorMarkOutlivesEveryRepaint_data() {
+        QTest::addColumn<QString>("repaint");
+        QTest::newRow("none") << "none";
+        QTest::newRow("an exposure of the window") << "expose";
+        QTest::newRow("new game") << "new game";
+        QTest::newRow("a menu opened over it and closed") << "menu";
+        QTest::newRow("About opened and closed") << "about";
+    }
+
+    void cursorMarkOutlivesEveryRepaint() {
+        QFETCH(QString, repaint);
+        QVERIFY(Painted() == window_->PaintBox1->Surface());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Right);
+        QVERIFY(MarkIsAt(21));
+        if (repaint == QLatin1String("expose")) {
+            QExposeEvent expose(QRegion(QRect(QPoint(0, 0), window_->size())));
+            QCoreApplication::sendEvent(window_->windowHandle(), &expose);
+        } else if (repaint == QLatin1String("new game")) {
+            window_->NewGame1->trigger();
+        } else if (repaint == QLatin1String("menu")) {
+            window_->File1->popup(window_->PaintBox1->mapToGlobal(QPoint(140, 100)));
+            QVERIFY(QTest::qWaitForWindowExposed(window_->File1));
+            window_->File1->close();
+        } else if (repaint == QLatin1String("about")) {
+            QTimer::singleShot(0, [] { Form1->Button1->click(); });
+            window_->About1Click();
+            // The offscreen platform has no window manager to give the window back the
+            // focus.
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_));
+        }
+        QTRY_VERIFY(MarkIsAt(21));
+        QCOMPARE(WhitePixels(window_->PaintBox1->Surface()), 0);
+    }
+
+    // A pointer over the board hides the mark; a player who only uses the pointer never
+    // sees it, and the widget paints exactly the board.
+    void pointerHidesTheMark() {
+        SendPointer(QEvent::MouseMove, CrossingPixel(12));
+        QCOMPARE(Painted(), window_->PaintBox1->Surface());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Left);
+        QVERIFY(MarkIsAt(12));  // the first key shows the cursor where it stands, if free
+        SendPointer(QEvent::MouseMove, CrossingPixel(13));
+        QCoreApplication::processEvents();
+        QCOMPARE(Painted(), window_->PaintBox1->Surface());
+        SendPointer(QEvent::MouseButtonPress, CrossingPixel(13));
+        QCOMPARE(Painted(), window_->PaintBox1->Surface());
+    }
+
+    // Holding Enter plays once: its repeats close no dialog, and those that reach the board
+    // after one closes play nothing.
+    void heldEnterPlaysOnce_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<int>>("played");
+        QTest::newRow("with About up") << "" << QList<int>{};
+        QTest::newRow("on the winning move") << "UUUEDEDDEDD" << QList<int>{11, 15, 24, 33};
+    }
+
+    void heldEnterPlaysOnce() {
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, played);
+        for (const QChar c : keys) {
+            QTest::keyClick(window_->windowHandle(), KeyOf(c));
+        }
+        int dialogs = 0;
+        bool stayedOpen = true;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const QPointer<QWidget> modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                return;
+            }
+            ++dialogs;
+            for (int i = 0; i < 5 && modal && modal->isVisible(); ++i) {
+                HoldReturn(QApplication::focusWidget());
+            }
+            stayedOpen = stayedOpen && modal && modal->isVisible();
+            if (auto* box = qobject_cast<QMessageBox*>(modal.data())) {
+                box->button(QMessageBox::Ok)->click();
+            } else if (modal == Form1) {
+                Form1->Button1->click();
+            }
+        });
+        timer.start(5);
+        if (keys.isEmpty()) {
+            window_->About1Click();
+        } else {
+            QTest::keyPress(window_->windowHandle(), Qt::Key_Return);
+            QTRY_COMPARE(dialogs, 1);
+        }
+        timer.stop();
+        // The key is still down as the dialog closes.
+        for (int i = 0; i < 5; ++i) {
+            HoldReturn(window_->PaintBox1);
+        }
+        QTest::keyRelease(window_->windowHandle(), Qt::Key_Return);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(stayedOpen);
+        QCOMPARE(HumanPositions(), played);
+    }
+
     void noMenuItemHasAShortcut() {
         for (QAction* a : {window_->NewGame1, window_->Exit1, window_->About1}) {
             QVERIFY(a->shortcut().isEmpty());
@@ -209,18 +318,19 @@ class TestKeyboard : public QObject {
         QCOMPARE(board->role(), QAccessible::Canvas);
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
         QVERIFY(board->state().focusable);
-        QTest::keyClick(window_->windowHandle(), Qt::Key_Right);
         QCOMPARE(board->text(QAccessible::Description),
-                 QStringLiteral("Row 1, column 3: free. Your link would join the dots at (2, 1) "
-                                "and (4, 1)."));
+                 QStringLiteral("Column 1, row 1: the computer's link, down."));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Up);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Up);
+        QCOMPARE(board->text(QAccessible::Description),
+                 QStringLiteral("Column 4, row 4: free; your link would go down."));
         QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
         QCOMPARE(board->text(QAccessible::Description),
-                 QStringLiteral("You linked the dots at (2, 1) and (4, 1); the computer "
-                                "answered, linking the crosses at (1, 2) and (3, 2)."));
+                 QStringLiteral("You played column 4, row 4, down; the computer answered at "
+                                "column 5, row 3, down."));
         QTest::keyClick(window_->windowHandle(), Qt::Key_Right);
         QCOMPARE(board->text(QAccessible::Description),
-                 QStringLiteral("Row 1, column 5: free. Your link would join the dots at (4, 1) "
-                                "and (6, 1)."));
+                 QStringLiteral("Column 6, row 4: free; your link would go down."));
     }
 
     void linkIsALinkWithAnActionAndNoFocus() {
@@ -236,6 +346,44 @@ class TestKeyboard : public QObject {
     }
 
   private:
+    // What the board widget paints, as into its window.
+    QImage Painted() {
+        return window_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static int WhitePixels(const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += image.pixel(x, y) == qRgb(255, 255, 255);
+            }
+        }
+        return count;
+    }
+
+    // The mark's square outline is painted around position n's crossing point, and nowhere
+    // else.
+    bool MarkIsAt(int n) {
+        const QImage painted = Painted();
+        const QPoint c = CrossingPixel(n);
+        const QRect outline(c - QPoint(8, 8), c + QPoint(8, 8));
+        return WhitePixels(painted) == 4 * (outline.width() - 2) * 2 &&
+               painted.pixel(outline.topLeft()) == qRgb(255, 255, 255) &&
+               painted.pixel(outline.bottomRight()) == qRgb(255, 255, 255) &&
+               painted.pixel(c) != qRgb(255, 255, 255);
+    }
+
+    // A repeat of a held Return, as the keyboard sends it while the key stays down.
+    static void HoldReturn(QWidget* target) {
+        if (target == nullptr) {
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(target, &release);
+    }
+
     void SendPointer(QEvent::Type type, QPoint at) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButtons held =

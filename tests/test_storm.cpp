@@ -170,6 +170,7 @@ class Storm {
         const int y = Coordinate();
         const Qt::MouseButton button = Button();
         Send(QEvent::MouseButtonPress, x, y, button, button);
+        shown_ = false;
         bool played = ModelPress(x, y);
         if (doubleClick) {
             Send(QEvent::MouseButtonRelease, x, y, button, Qt::NoButton);
@@ -185,13 +186,14 @@ class Storm {
         const int x = Coordinate();
         const int y = Coordinate();
         Send(QEvent::MouseMove, x, y, Qt::NoButton, held);
+        shown_ = false;
         ModelHover(x, y);
     }
 
     void Release() { Send(QEvent::MouseButtonRelease, Coordinate(), Coordinate(), Button(), {}); }
 
-    // Keys to the window do nothing; to the board, unmodified, Left moves the cursor and
-    // Enter or Space plays under it.
+    // Keys to the window do nothing; to the board, unmodified, the first shows the cursor on
+    // a free position, then Left moves it and Enter or Space plays under it.
     bool Key() {
         const std::array keys{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_N,
                               Qt::Key_E,      Qt::Key_A,      Qt::Key_Left,  Qt::Key_Tab};
@@ -204,6 +206,14 @@ class Storm {
             return false;
         }
         const bool free = ModelFree(cursor_);
+        const bool boardKey = key == Qt::Key_Return || key == Qt::Key_Space || key == Qt::Key_Left;
+        if (boardKey && !shown_) {
+            shown_ = true;
+            if (!free && ModelStart() != 0) {
+                cursor_ = ModelStart();
+            }
+            return false;
+        }
         if ((key == Qt::Key_Return || key == Qt::Key_Space) && free) {
             const game::LatticePoint p = game::DecodePosition(cursor_).crossing;
             return ModelPress(30 * p.x, 30 * p.y);
@@ -321,7 +331,8 @@ class Storm {
     QTimer closer_;
     Owners model_{};
     int moves_ = 0;
-    int cursor_ = 1;  // the hover state names position 1 at program start
+    int cursor_ = 1;      // the hover state names position 1 at program start
+    bool shown_ = false;  // the keyboard cursor, shown by a key, hidden by the pointer
     int boxesSeen_ = 0;
     bool aboutSeen_ = false;
     Tally tally_;

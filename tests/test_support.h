@@ -10,6 +10,7 @@
 #include "view/board_painting.h"
 #include "view/canvas.h"
 #include "view/hover.h"
+#include "view/keyboard.h"
 #include "view/raster_canvas.h"
 
 Q_DECLARE_METATYPE(game::LatticeSegment)
@@ -35,6 +36,7 @@ inline char* toString(const Rgb& c) {
 // The program's state before its windows are made: no preview drawn yet.
 inline void ResetHoverState() {
     view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
+    view::CursorShown = false;
 }
 
 // The board pixel of position n's crossing point, where a pointer previews or plays it.

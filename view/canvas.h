@@ -15,6 +15,8 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kLime{0, 255, 0};
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kTeal{0, 128, 128};
+// The keyboard cursor's mark, drawn over the board and never into it.
+inline constexpr Rgb kWhite{255, 255, 255};
 
 // The drawing operations the board needs, in board pixels. A line leaves out its end pixel;
 // a rectangle or ellipse is given by a bounding box whose right and bottom edges are

@@ -25,22 +25,43 @@ PressOutcome PlayPressAt(Canvas& canvas, int X, int Y) {
     return game::ComputerHasWon() ? PressOutcome::kComputerWins : PressOutcome::kPlayed;
 }
 
-// A cursor on a taken position (at start, after a play) plays nothing and moves from there;
-// with nothing free that way it goes to StartPosition.
+void MovePointer(Canvas& canvas, int X, int Y) {
+    CursorShown = false;
+    PaintBox1MouseMove(canvas, X, Y);
+}
+
+PressOutcome PressPointer(Canvas& canvas, int X, int Y) {
+    CursorShown = false;
+    return PlayPressAt(canvas, X, Y);
+}
+
+namespace {
+
+void MoveCursorTo(Canvas& canvas, int n) {
+    if (n != 0) {
+        PaintBox1MouseMove(canvas, CrossingPixelX(n), CrossingPixelY(n));
+    }
+}
+
+}  // namespace
+
+// A cursor on a taken position (after a play) plays nothing and moves from there.
 PressOutcome PressKey(Canvas& canvas, Key key) {
     const int at = CursorPosition();
     const bool free = game::PositionOwner[at] == game::kFree;
+    if (!CursorShown) {
+        CursorShown = true;
+        if (!free) {
+            MoveCursorTo(canvas, StartPosition());
+        }
+        return PressOutcome::kIgnored;
+    }
     if (key == Key::kPlay) {
         return free ? PlayPressAt(canvas, CrossingPixelX(at), CrossingPixelY(at))
                     : PressOutcome::kIgnored;
     }
-    int target = NextFreePosition(at, key);
-    if (target == 0 && !free) {
-        target = StartPosition();
-    }
-    if (target != 0) {
-        PaintBox1MouseMove(canvas, CrossingPixelX(target), CrossingPixelY(target));
-    }
+    const int next = NextFreePosition(at, key);
+    MoveCursorTo(canvas, next == 0 && !free ? StartPosition() : next);
     return PressOutcome::kIgnored;
 }
 

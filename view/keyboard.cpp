@@ -5,6 +5,7 @@
 #include "game/lattice.h"
 #include "game/tables.h"
 #include "game/turn.h"
+#include "view/board_painting.h"
 #include "view/hover.h"
 
 namespace view {
@@ -46,8 +47,18 @@ int Distance(int a, int b) {
 
 }  // namespace
 
+bool CursorShown = false;
+
 int CursorPosition() {
     return game::PositionOfCrossing({HoverCol + 1, HoverRow + 1});
+}
+
+MarkBox CursorMark() {
+    constexpr int reach = 8;
+    const int n = CursorPosition();
+    const int x = CrossingPixelX(n);
+    const int y = CrossingPixelY(n);
+    return {x - reach, y - reach, x + reach + 1, y + reach + 1};
 }
 
 int StartPosition() {
@@ -86,49 +97,56 @@ int NextFreePosition(int n, Key arrow) {
 namespace {
 
 // Texts are built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
-std::string Point(game::LatticePoint p) {
-    std::string out("(");
+std::string Place(int n) {
+    const game::LatticePoint p = game::DecodePosition(n).crossing;
+    std::string out("column ");
     out += std::to_string(p.x);
-    out += ", ";
+    out += ", row ";
     out += std::to_string(p.y);
-    out += ")";
     return out;
 }
 
-std::string Ends(game::LatticeSegment s) {
-    std::string out = Point(s.from);
-    out += " and ";
-    out += Point(s.to);
-    return out;
+const char* Way(game::LatticeSegment s) {
+    return s.from.y == s.to.y ? "across" : "down";
+}
+
+std::string Capitalised(std::string text) {
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 }  // namespace
 
-std::string DescribeCursor() {
-    const int n = CursorPosition();
+std::string DescribePosition(int n) {
     std::string out;
-    if (game::PositionOwner[n] == game::kHuman) {
-        out = "You linked the dots at ";
-        out += Ends(game::HumanLinkOf(n));
-        out += "; the computer answered, linking the crosses at ";
-        out += Ends(game::ComputerLinkOf(game::PartnerOf(n)));
-        out += ".";
-        return out;
-    }
-    const game::LatticePoint p = game::DecodePosition(n).crossing;
-    out = "Row ";
-    out += std::to_string(p.y);
-    out += ", column ";
-    out += std::to_string(p.x);
-    if (game::PositionOwner[n] == game::kFree) {
-        out += ": free. Your link would join the dots at ";
-        out += Ends(game::HumanLinkOf(n));
-    } else {
-        out += ": the computer's, linking the crosses at ";
-        out += Ends(game::ComputerLinkOf(n));
+    switch (game::PositionOwner[n]) {
+        case game::kHuman:
+            out = "You played ";
+            out += Place(n);
+            out += ", ";
+            out += Way(game::HumanLinkOf(n));
+            out += "; the computer answered at ";
+            out += Place(game::PartnerOf(n));
+            out += ", ";
+            out += Way(game::ComputerLinkOf(game::PartnerOf(n)));
+            break;
+        case game::kComputer:
+            out = Capitalised(Place(n));
+            out += ": the computer's link, ";
+            out += Way(game::ComputerLinkOf(n));
+            break;
+        default:
+            out = Capitalised(Place(n));
+            out += ": free; your link would go ";
+            out += Way(game::HumanLinkOf(n));
+            break;
     }
     out += ".";
     return out;
+}
+
+std::string DescribeCursor() {
+    return DescribePosition(CursorPosition());
 }
 
 }  // namespace view

@@ -105,11 +105,11 @@ EMSCRIPTEN_KEEPALIVE void veltor_new_game() {
 }
 
 EMSCRIPTEN_KEEPALIVE void veltor_move(int x, int y) {
-    view::PaintBox1MouseMove(*canvas, x, y);
+    view::MovePointer(*canvas, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_press(int x, int y) {
-    return static_cast<int>(view::PlayPressAt(*canvas, x, y));
+    return static_cast<int>(view::PressPointer(*canvas, x, y));
 }
 
 // A key number out of range plays nothing.

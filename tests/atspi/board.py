@@ -4,8 +4,9 @@
 Run under an X server and a session bus of the test's own (xvfb-run, dbus-run-session):
     board.py PROGRAM
 Starts openbox and the program, reads the board's role, name, state and description, moves the keyboard
-cursor and plays by key (xdotool), listens for the description change that tells the move,
-then opens About and reads the link's role, state and action. Every wait has a time limit.
+cursor and plays by key (xdotool), listens for the focus events that a screen reader speaks
+(the cursor's cell, named with its words), then opens About and reads the dialog's
+description and the link's role, state and action. Every wait has a time limit.
 """
 import os
 import shutil
@@ -109,19 +110,31 @@ def run(program):
                  lambda: board.get_state_set().contains(Atspi.StateType.FOCUSED))
         print("board:", board.get_role_name(), repr(board.get_name()), repr(board.get_description()))
 
+        # A screen reader speaks the cell that takes the focus, by its name: what it hears is
+        # the focused cell of each focus event, read when the event comes.
         heard = []
-        listener = Atspi.EventListener.new(
-            lambda event: heard.append(event.source.get_description() or ""))
-        listener.register("object:property-change:accessible-description")
 
-        key("Right")
-        cursor = "Row 1, column 3: free. Your link would join the dots at (2, 1) and (4, 1)."
-        wait_for("the description after a key move", lambda: board.get_description() == cursor)
+        def focused(event):
+            if event.detail1 == 1 and event.source.get_role() == Atspi.Role.TABLE_CELL:
+                heard.append(event.source.get_name())
+
+        listener = Atspi.EventListener.new(focused)
+        listener.register("object:state-changed:focused")
+
+        key("Up")
+        key("Up")
+        cursor = "Column 4, row 4: free; your link would go down."
+        wait_for("the cursor's cell to take the focus", lambda: cursor in heard)
+        if board.get_description() != cursor:
+            fail(f"the board's description is {board.get_description()!r}")
         key("Return")
-        move = ("You linked the dots at (2, 1) and (4, 1); the computer answered, linking the "
-                "crosses at (1, 2) and (3, 2).")
-        wait_for("an event that tells the move", lambda: move in heard)
-        print("heard:", repr(move))
+        move = ("You played column 4, row 4, down; the computer answered at column 5, row 3, "
+                "down.")
+        wait_for("the move's cell to take the focus", lambda: move in heard)
+        cell = find(board, lambda n: n.get_name() == move)
+        if cell is None or not cell.get_state_set().contains(Atspi.StateType.FOCUSED):
+            fail("the move's cell is not the focused child of the board")
+        print("heard:", repr(cursor), repr(move))
 
         chord("alt", "h")
         wait_for("the Help menu", lambda: find(app, lambda n: n.get_role() in (
@@ -131,6 +144,11 @@ def run(program):
         key("a")
         link = wait_for("the About dialog's link",
                         lambda: find(app, lambda n: n.get_role() == Atspi.Role.LINK))
+        dialog = find(app, lambda n: n.get_role() == Atspi.Role.DIALOG)
+        said = "Product Name: Veltor. Version {}. Home page: {}.".format(
+            os.environ.get("VELTOR_VERSION", ""), link.get_name())
+        if dialog is None or dialog.get_description() != said:
+            fail(f"the About dialog's description is {dialog and dialog.get_description()!r}")
         if link.get_state_set().contains(Atspi.StateType.FOCUSABLE):
             fail("the link is focusable")
         if Atspi.Action.get_n_actions(link) != 1:

@@ -1,6 +1,7 @@
 // Plays each sequence of tests/web/sequences.txt on the real game window, offscreen, and
 // writes what it ends with (the board as PNG, the owner of every position) for the web
 // edition's test to compare against. VELTOR_WEB_REFERENCE names the folder written to.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -98,6 +99,12 @@ class TestWebReference : public QObject {
             codes << QString::number(game::PositionOwner[n]);
         }
         owners.write(codes.join(QLatin1Char(' ')).toUtf8() + '\n');
+        // What a screen reader is given: the name of the board's focused cell.
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.PaintBox1);
+        QVERIFY(board != nullptr && board->focusChild() != nullptr);
+        QFile words(out.filePath(name + QStringLiteral(".words")));
+        QVERIFY(words.open(QIODevice::WriteOnly | QIODevice::Text));
+        words.write(board->focusChild()->text(QAccessible::Name).toUtf8() + '\n');
     }
 };
 

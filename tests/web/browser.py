@@ -174,6 +174,13 @@ def check_requests_and_policy(driver, origin):
             fail(f"the console says: {entry['message']}")
 
 
+# The text of the element a dialog names as its description.
+def described(driver, dialog):
+    return driver.execute_script(
+        "var d = document.getElementById(arguments[0]);"
+        "return document.getElementById(d.getAttribute('aria-describedby')).textContent;", dialog)
+
+
 def check_dialogs(driver):
     for n in (11, 15, 24):
         x, y = 30 * ((2 * (n - 1)) % 9 + 1), 30 * ((2 * (n - 1)) // 9 + 1)
@@ -189,6 +196,8 @@ def check_dialogs(driver):
         " d.querySelector('button').textContent];")
     if texts != ["I win", "I'm sorry but I win", 1, "OK"]:
         fail(f"the win dialog shows {texts}")
+    if described(driver, "win") != "I'm sorry but I win":
+        fail(f"the win dialog's description is {described(driver, 'win')!r}")
     driver.execute_script("document.getElementById('win-ok').click()")
 
     driver.execute_script("document.querySelectorAll('.menu .title')[1].click();"
@@ -203,6 +212,10 @@ def check_dialogs(driver):
     if about[:3] != ["About", "Product Name: Veltor", f"Version {os.environ['VELTOR_VERSION']}"] \
             or about[5:] != ["_blank", "noopener", "about-ok"] or about[3] not in about[4]:
         fail(f"the About dialog shows {about}")
+    # A screen reader reads the description as the dialog opens: all it shows, the link too.
+    said = " ".join(described(driver, "about-dialog").split())
+    if said != f"Product Name: Veltor Version {os.environ['VELTOR_VERSION']} {about[3]}":
+        fail(f"the About dialog's description is {said!r}")
     driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
         "type": "rawKeyDown", "key": "Escape", "windowsVirtualKeyCode": 27})
     driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
@@ -242,6 +255,12 @@ def main():
                             tables = open(os.path.join(reference, name + ".txt")).read().split()
                             if [str(o) for o in owners(driver)] != tables:
                                 fail(f"{name}: the tables differ from the desktop's")
+                            words = open(os.path.join(reference, name + ".words")).read().strip()
+                            live = driver.execute_script(
+                                "return document.getElementById('board-status').textContent")
+                            if live != words:
+                                fail(f"{name}: the live region says {live!r}, the desktop "
+                                     f"{words!r}")
                             print(f"{name}: the same board and tables as the desktop")
                         open_page(driver, origin + "/")
                         check_dialogs(driver)

@@ -3,6 +3,7 @@
 // edition's test to compare against. VELTOR_WEB_REFERENCE names the folder written to.
 #include <QAccessible>
 #include <QDir>
+#include <QExposeEvent>
 #include <QFile>
 #include <QMouseEvent>
 #include <QWindow>
@@ -83,6 +84,9 @@ class TestWebReference : public QObject {
                 QTest::keyClick(window.windowHandle(), KeyNamed(words[1]));
             } else if (words[0] == QLatin1String("n")) {
                 window.NewGame1->trigger();
+            } else if (words[0] == QLatin1String("r")) {
+                QExposeEvent expose(QRegion(QRect(QPoint(0, 0), window.size())));
+                QCoreApplication::sendEvent(window.windowHandle(), &expose);
             } else {
                 QFAIL(qPrintable(QStringLiteral("unknown event: ") + event));
             }

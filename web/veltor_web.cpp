@@ -2,20 +2,24 @@
 // and the same board drawing as the desktop, with the page doing what the game window does
 // there. Every function of the extern "C" block below is exported, and only those:
 //
-//   veltor_start(ratio)      the game window's creation and first paint, at a device pixel ratio
+//   veltor_start(scale)      the game window's creation and first paint; 1 if it could be made
+//   veltor_rescale(scale)    the board drawn anew at another scale, the game kept; 1 if made
 //   veltor_width/height()    the board's size in device pixels
-//   veltor_rgba()            the board's pixels as RGBA bytes, brought up to date where drawn
-//   veltor_changed(i)        the device box (0 x, 1 y, 2 width, 3 height) veltor_rgba updated
+//   veltor_rgba()            what was drawn since the last call, as RGBA bytes, row by row
+//   veltor_changed(i)        the device box (0 x, 1 y, 2 width, 3 height) of those bytes
 //   veltor_new_game()        File > New Game
 //   veltor_move(x, y)        pointer movement at a board pixel
 //   veltor_press(x, y)       a press at a board pixel            -> an outcome
 //   veltor_key(key)          a key                               -> an outcome
+//   veltor_cursor_shown()    1 while the keyboard cursor is shown
+//   veltor_position_at(x, y) the position under a board pixel, 0 for none (a touch's target)
 //   veltor_description()     the cursor in words, for the page's live region
-//   veltor_owner(n)          the owner code of position n, for the page's tests
+//   veltor_owner(n)          the owner code of position n, for the page's tests; 0 out of range
 //
-// The numbers the script passes and reads are view::Key's and view::PressOutcome's:
-// key 0 left, 1 right, 2 up, 3 down, 4 play; outcome 0 nothing played, 1 played, 2 played
-// and the computer has won.
+// A scale is the whole number of device pixels per board pixel, 1 to kMaxScale. The numbers
+// the script passes and reads are view::Key's and view::PressOutcome's: key 0 left, 1 right,
+// 2 up, 3 down, 4 play; outcome 0 nothing played, 1 played, 2 played and the computer has won.
+// Nothing plays before a start has succeeded.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -27,6 +31,7 @@
 #include "game/tables.h"
 #include "view/board_geometry.h"
 #include "view/board_painting.h"
+#include "view/hit_test.h"
 #include "view/hover.h"
 #include "view/input.h"
 #include "view/keyboard.h"
@@ -35,28 +40,43 @@
 
 namespace {
 
+constexpr int kMaxScale = 16;
+
 view::PixelBuffer pixels;
 std::unique_ptr<view::RasterCanvas> canvas;
-std::vector<std::uint8_t> rgba;  // the pixels in the byte order of the page's canvas
+std::vector<std::uint8_t> rgba;  // the last changed box, in the byte order of the page's canvas
 std::array<int, 4> changed{};    // device box x, y, width, height of the last veltor_rgba
 std::string description;
 
 static_assert(static_cast<int>(view::Key::kPlay) == 4 &&
               static_cast<int>(view::PressOutcome::kComputerWins) == 2);
 
+bool MakeSurface(int scale) {
+    if (scale < 1 || scale > kMaxScale) {
+        return false;
+    }
+    pixels = view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, scale);
+    canvas = std::make_unique<view::RasterCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
+                                                  view::kTeal);
+    view::PaintBox1Paint(*canvas);
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
 
 // The page is opened: the game window's creation, then the first paint.
-EMSCRIPTEN_KEEPALIVE void veltor_start(double devicePixelRatio) {
+EMSCRIPTEN_KEEPALIVE int veltor_start(int scale) {
+    canvas.reset();
     view::UseGameCellSize();
     game::ResetGame();
-    pixels =
-        view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, devicePixelRatio);
-    canvas = std::make_unique<view::RasterCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
-                                                  view::kTeal);
-    view::PaintBox1Paint(*canvas);
+    return MakeSurface(scale) ? 1 : 0;
+}
+
+// The screen's scale or the room for the board changed: a new surface, given the full repaint.
+EMSCRIPTEN_KEEPALIVE int veltor_rescale(int scale) {
+    return canvas && MakeSurface(scale) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_width() {
@@ -67,21 +87,23 @@ EMSCRIPTEN_KEEPALIVE int veltor_height() {
     return pixels.Height();
 }
 
-// The board as red, green, blue and alpha bytes, row by row; only what was drawn since the
-// last call is brought up to date, and veltor_changed tells which device box that was.
+// Only what was drawn since the last call is converted, into a buffer of that box's size, so
+// the board is held once however large it is.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
-    const std::size_t width = static_cast<std::size_t>(pixels.Width());
-    rgba.resize(width * static_cast<std::size_t>(pixels.Height()) * 4);
+    changed = {};
+    if (!canvas) {
+        return nullptr;
+    }
     const view::RasterCanvas::Area drawn = canvas->TakeDrawnArea();
     const double ratio = pixels.DevicePixelRatio();
     const int x1 = view::RasterCanvas::DeviceExtent(drawn.x1, ratio);
     const int y1 = view::RasterCanvas::DeviceExtent(drawn.y1, ratio);
     const int x2 = drawn.IsEmpty() ? x1 : view::RasterCanvas::DeviceExtent(drawn.x2, ratio);
     const int y2 = drawn.IsEmpty() ? y1 : view::RasterCanvas::DeviceExtent(drawn.y2, ratio);
+    rgba.resize(static_cast<std::size_t>(x2 - x1) * static_cast<std::size_t>(y2 - y1) * 4);
+    std::uint8_t* out = rgba.data();
     for (int y = y1; y < y2; ++y) {
         const std::uint32_t* row = pixels.Row(y);
-        std::uint8_t* out =
-            rgba.data() + (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x1)) * 4;
         for (int x = x1; x < x2; ++x) {
             const std::uint32_t p = row[x];
             *out++ = static_cast<std::uint8_t>(p >> 16);
@@ -94,30 +116,43 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
     return rgba.data();
 }
 
-// The device box (0 x, 1 y, 2 width, 3 height) that the last veltor_rgba brought up to date.
+// The device box (0 x, 1 y, 2 width, 3 height) that the last veltor_rgba converted.
 EMSCRIPTEN_KEEPALIVE int veltor_changed(int i) {
-    return changed[static_cast<std::size_t>(i)];
+    return i >= 0 && i < 4 ? changed[static_cast<std::size_t>(i)] : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void veltor_new_game() {
-    game::ResetGame();
-    view::PaintBox1Paint(*canvas);
+    if (canvas) {
+        game::ResetGame();
+        view::PaintBox1Paint(*canvas);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void veltor_move(int x, int y) {
-    view::MovePointer(*canvas, x, y);
+    if (canvas) {
+        view::MovePointer(*canvas, x, y);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_press(int x, int y) {
-    return static_cast<int>(view::PressPointer(*canvas, x, y));
+    return canvas ? static_cast<int>(view::PressPointer(*canvas, x, y)) : 0;
 }
 
 // A key number out of range plays nothing.
 EMSCRIPTEN_KEEPALIVE int veltor_key(int key) {
-    if (key < static_cast<int>(view::Key::kLeft) || key > static_cast<int>(view::Key::kPlay)) {
+    if (!canvas || key < static_cast<int>(view::Key::kLeft) ||
+        key > static_cast<int>(view::Key::kPlay)) {
         return static_cast<int>(view::PressOutcome::kIgnored);
     }
     return static_cast<int>(view::PressKey(*canvas, static_cast<view::Key>(key)));
+}
+
+EMSCRIPTEN_KEEPALIVE int veltor_position_at(int x, int y) {
+    return view::PositionAt(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int veltor_cursor_shown() {
+    return view::CursorShown ? 1 : 0;
 }
 
 // What the cursor stands on, in words, for the page's live region.
@@ -128,7 +163,7 @@ EMSCRIPTEN_KEEPALIVE const char* veltor_description() {
 
 // The owner code of position n, 1..41, for the page's tests.
 EMSCRIPTEN_KEEPALIVE int veltor_owner(int n) {
-    return game::PositionOwner[n];
+    return n >= 1 && n <= game::kPositionCount ? game::PositionOwner[n] : 0;
 }
 
 }  // extern "C"

@@ -11,12 +11,13 @@ test_web_reference); the win dialog after the 4th move of 11, 15, 24, 33; the Ab
 and that the page asks for nothing outside its own origin and breaks no rule of its Content
 Security Policy. The server and the browser are stopped whatever happens.
 """
-import functools
-import http.server
+import base64
 import io
 import json
 import os
 import sys
+import shutil
+import subprocess
 import tempfile
 import threading
 import time
@@ -31,17 +32,13 @@ def fail(message):
     sys.exit(1)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".js": "text/javascript"})
-
-    def log_message(self, *args):
-        pass
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
+sys.path.insert(0, WEB)
+import serve  # noqa: E402  the page's own server
 
 
-def serve(site):
-    handler = functools.partial(QuietHandler, directory=site)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+def start_server(site, base="/"):
+    server = serve.server(site, 0, base)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -80,6 +77,38 @@ def board_shot(driver):
     return Image.open(io.BytesIO(canvas.screenshot_as_png)).convert("RGB")
 
 
+# The canvas's own pixels, device pixel for device pixel, and the scale the page chose.
+def canvas_pixels(driver):
+    url = driver.execute_script("return document.getElementById('board').toDataURL('image/png')")
+    return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+
+def page_scale(driver):
+    return int(driver.execute_script("return document.body.dataset.scale"))
+
+
+# The canvas is shown one canvas pixel to one device pixel, on whole device pixels.
+def check_one_to_one(driver, what):
+    ratio, width, css, left, top = driver.execute_script(
+        "var b = document.getElementById('board'), r = b.getBoundingClientRect();"
+        "return [window.devicePixelRatio, b.width, r.width, r.left, r.top];")
+    if abs(css * ratio - width) > ratio / 64:
+        fail(f"{what}: {width} canvas pixels shown over {css * ratio} device pixels")
+    # Layout places boxes on 1/64 CSS pixel: within that of a whole device pixel, the
+    # browser snaps the canvas onto it.
+    for edge in (left, top):
+        if abs(edge * ratio - round(edge * ratio)) > ratio / 64 + 1e-6:
+            fail(f"{what}: the board starts at {edge * ratio} device pixels, not a whole one")
+
+
+def scaled(image, factor):
+    return image.resize((image.width * factor, image.height * factor), Image.NEAREST)
+
+
+def console_errors(driver):
+    return [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+
+
 def owners(driver):
     return driver.execute_script(
         "var o = []; for (var n = 1; n <= 41; ++n) o.push(_veltor_owner(n)); return o;")
@@ -90,16 +119,22 @@ def board_origin(driver):
         "var r = document.getElementById('board').getBoundingClientRect(); return [r.left, r.top];")
 
 
+# The page point at the middle of board pixel (x, y), whatever the board's size on the page.
+def page_point(driver, x, y):
+    left, top, size = driver.execute_script(
+        "var r = document.getElementById('board').getBoundingClientRect();"
+        "return [r.left, r.top, r.width];")
+    return {"x": left + (x + 0.5) * size / 300, "y": top + (y + 0.5) * size / 300}
+
+
 def mouse(driver, kind, x, y, button="none", buttons=0):
-    left, top = board_origin(driver)
-    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-        "type": kind, "x": left + x + 0.5, "y": top + y + 0.5, "button": button,
-        "buttons": buttons, "clickCount": 1 if kind != "mouseMoved" else 0})
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", dict(page_point(driver, x, y), **{
+        "type": kind, "button": button, "buttons": buttons,
+        "clickCount": 1 if kind != "mouseMoved" else 0}))
 
 
 def tap(driver, x, y):
-    left, top = board_origin(driver)
-    point = [{"x": left + x + 0.5, "y": top + y + 0.5}]
+    point = [page_point(driver, x, y)]
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
@@ -228,11 +263,260 @@ def check_dialogs(driver):
         fail("Ok did not close the About dialog")
 
 
+def press_key(driver, value, code, modifiers=0):
+    for kind in ("rawKeyDown", "keyUp"):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": kind, "key": value, "code": value if len(value) > 1 else "Key" + value.upper(),
+            "windowsVirtualKeyCode": code, "modifiers": modifiers})
+
+
+def touch(driver, points, hold=0.0):
+    first = [page_point(driver, *points[0])]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": first})
+    for x, y in points[1:]:
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchMove", "touchPoints": [page_point(driver, x, y)]})
+    time.sleep(hold)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def active(driver):
+    return driver.execute_script("return document.activeElement.id || document.activeElement.className")
+
+
+def humans(driver):
+    return [n for n, o in enumerate(owners(driver), 1) if o == 2]
+
+
+# At every device pixel ratio a phone or a zoomed screen has, the board appears whole, at a
+# whole number of device pixels per board pixel that fits, shown one to one.
+def check_ratios(origin, fresh):
+    for ratio in (1, 1.5, 2, 2.625, 3, 4):
+        with tempfile.TemporaryDirectory() as profile:
+            driver = browser(ratio, profile)
+            try:
+                open_page(driver, origin + "/")
+                k = page_scale(driver)
+                same(canvas_pixels(driver), scaled(fresh, k), f"the fresh board at ratio {ratio}")
+                check_one_to_one(driver, f"ratio {ratio}")
+                play(driver, "p 150 90 left")
+                if humans(driver) != [12]:
+                    fail(f"ratio {ratio}: a press at (150, 90) played {humans(driver)}")
+                if console_errors(driver):
+                    fail(f"ratio {ratio}: the console says {console_errors(driver)}")
+                print(f"ratio {ratio}: {k} device pixels per board pixel, plays")
+            finally:
+                driver.quit()
+
+
+# Zoom or another screen: the board is drawn again at the new ratio, the game kept.
+def check_ratio_change(origin, reference):
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(1, profile)
+        try:
+            open_page(driver, origin + "/")
+            before = page_scale(driver)
+            play(driver, "m 150 90; p 150 90 left")
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 0, "height": 0, "deviceScaleFactor": 3, "mobile": False})
+            wait_for("the board at the new ratio", lambda: page_scale(driver) != before)
+            k = page_scale(driver)
+            expected = Image.open(os.path.join(reference, "repainted.png")).convert("RGB")
+            same(canvas_pixels(driver), scaled(expected, k), "after the ratio changed")
+            check_one_to_one(driver, "after the ratio changed")
+            if humans(driver) != [12]:
+                fail("the game was lost when the ratio changed")
+            print(f"ratio 1 to 3: drawn again at {k} device pixels per board pixel, game kept")
+        finally:
+            driver.quit()
+
+
+def check_inputs(origin):
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(1, profile)
+        try:
+            open_page(driver, origin + "/")
+            touch(driver, [(150, 90), (150, 100)])  # slides, but stays on position 12
+            if humans(driver) != [12]:
+                fail(f"a tap on 12 played {humans(driver)}")
+            touch(driver, [(210, 90), (150, 150)])  # slides from 13 to 21
+            touch(driver, [(90, 150)], hold=0.8)    # a long press on 20
+            if humans(driver) != [12]:
+                fail(f"a slide or a long press played: {humans(driver)}")
+            print("touch: a tap plays on release; a slide off or a long press plays nothing")
+
+            # A click below the board keeps the keys on the board.
+            left, top = board_origin(driver)
+            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": "mousePressed", "x": left + 150, "y": top + 304, "button": "left",
+                "buttons": 1, "clickCount": 1})
+            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": "mouseReleased", "x": left + 150, "y": top + 304, "button": "left",
+                "buttons": 0, "clickCount": 1})
+            if active(driver) != "board":
+                fail(f"a click below the board moved the focus to {active(driver)!r}")
+            key(driver, "right")
+            if not driver.execute_script("return _veltor_cursor_shown()"):
+                fail("an arrow key after a click below the board did not reach it")
+
+            # The menu bar from the keyboard.
+            press_key(driver, "f", 70, modifiers=1)
+            if active(driver) != "new-game":
+                fail(f"Alt+F gave the focus to {active(driver)!r}")
+            press_key(driver, "ArrowRight", 39)
+            if active(driver) != "about":
+                fail(f"Right from File gave the focus to {active(driver)!r}")
+            press_key(driver, "Escape", 27)
+            expanded = driver.execute_script(
+                "return document.querySelectorAll('.title[aria-expanded=\"true\"]').length")
+            if expanded or active(driver) != "board":
+                fail(f"Escape left {expanded} menus open and the focus on {active(driver)!r}")
+            press_key(driver, "h", 72, modifiers=1)
+            press_key(driver, "Tab", 9)
+            if driver.execute_script(
+                    "return document.querySelectorAll('.items:not([hidden])').length"):
+                fail("Tab left a menu open")
+            print("menus: Alt+F, Alt+H, the arrows, Escape and Tab as in a menu bar")
+
+            # About: Escape never closes it.
+            driver.execute_script("document.querySelectorAll('.menu .title')[1].click();"
+                                  "document.getElementById('about').click();")
+            for _ in range(3):
+                press_key(driver, "Escape", 27)
+                time.sleep(0.1)
+            if not driver.execute_script("return document.getElementById('about-dialog').open"):
+                fail("Escape closed the About dialog")
+            driver.execute_script("document.getElementById('about-ok').click()")
+            print("About: Escape three times leaves it open")
+        finally:
+            driver.quit()
+
+
+# A reload, and a step away and back, give the same game; a fresh visit a fresh one.
+def check_reload(origin):
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(1, profile)
+        try:
+            open_page(driver, origin + "/")
+            play(driver, "m 150 90; p 150 90 left; m 210 90; k left")
+            board, tables = canvas_pixels(driver), owners(driver)
+            driver.refresh()
+            wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
+            same(canvas_pixels(driver), board, "after a reload")
+            if owners(driver) != tables:
+                fail("a reload changed the tables")
+            driver.get("about:blank")
+            driver.back()
+            wait_for("the board", lambda: driver.execute_script(
+                "return document.body && document.body.dataset.ready"))
+            same(canvas_pixels(driver), board, "after back")
+            if owners(driver) != tables:
+                fail("back changed the tables")
+            open_page(driver, origin + "/")
+            if humans(driver):
+                fail("a fresh visit did not start a fresh game")
+            print("reload and back keep the game; a fresh visit starts a new one")
+
+            # Offline, after the visit: the page comes from its service worker and plays.
+            wait_for("the service worker", lambda: driver.execute_script(
+                "return !!navigator.serviceWorker.controller"))
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": True, "latency": 0, "downloadThroughput": -1,
+                "uploadThroughput": -1})
+            driver.refresh()
+            wait_for("the board offline", lambda: driver.execute_script(
+                "return document.body && document.body.dataset.ready"))
+            play(driver, "p 150 90 left")
+            if humans(driver) != [12]:
+                fail("offline, the page does not play")
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1,
+                "uploadThroughput": -1})
+            print("offline after one visit: loads and plays")
+        finally:
+            driver.quit()
+
+
+# A new version served replaces every kept file at once.
+def check_update(site):
+    with tempfile.TemporaryDirectory() as copy, tempfile.TemporaryDirectory() as profile:
+        here = os.path.join(copy, "site")
+        shutil.copytree(site, here)
+        server = start_server(here)
+        origin = f"http://127.0.0.1:{server.server_address[1]}"
+        driver = browser(1, profile)
+        try:
+            open_page(driver, origin + "/")
+            wait_for("the service worker", lambda: driver.execute_script(
+                "return !!navigator.serviceWorker.controller"))
+            first = driver.execute_script("return caches.keys()")
+            with open(os.path.join(here, "veltor.css"), "a") as css:
+                css.write("\nbody { background: rgb(1, 2, 3); }\n")
+            for suffix in (".br", ".gz"):
+                os.remove(os.path.join(here, "veltor.css" + suffix))
+            subprocess.run(["cmake", f"-DSITE={here}", f"-DSOURCE={WEB}/veltor-sw.js.in",
+                            "-DBROTLI=brotli", "-DGZIP=gzip", "-P", f"{WEB}/finish_site.cmake"],
+                           check=True, stdout=subprocess.DEVNULL)
+            driver.refresh()
+            wait_for("the new version's cache", lambda: driver.execute_script(
+                "return caches.keys()") not in ([], first) and len(driver.execute_script(
+                    "return caches.keys()")) == 1)
+            driver.refresh()
+            wait_for("the board", lambda: driver.execute_script(
+                "return document.body && document.body.dataset.ready"))
+            colour = driver.execute_script("return getComputedStyle(document.body).backgroundColor")
+            if colour != "rgb(1, 2, 3)":
+                fail(f"after the update the page still has the old style ({colour})")
+            print("a new version replaces the kept files")
+        finally:
+            driver.quit()
+            server.shutdown()
+
+
+# Without JavaScript, without WebAssembly and from a sub-path.
+def check_trouble(origin, site):
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(1, profile)
+        try:
+            driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+            driver.get(origin + "/")
+            said = driver.find_element("tag name", "body").text
+            if "needs JavaScript" not in said:
+                fail(f"without JavaScript the page says {said!r}")
+            driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+                "source": "delete window.WebAssembly;"})
+            driver.get(origin + "/?no-wasm")
+            wait_for("the message", lambda: driver.execute_script(
+                "return document.body.dataset.failed"))
+            said = driver.find_element("id", "trouble").text
+            if "needs WebAssembly" not in said:
+                fail(f"without WebAssembly the page says {said!r}")
+            print("without JavaScript or WebAssembly the page says so")
+        finally:
+            driver.quit()
+    server = start_server(site, "/games/veltor/")
+    try:
+        with tempfile.TemporaryDirectory() as profile:
+            driver = browser(1, profile)
+            try:
+                open_page(driver, f"http://127.0.0.1:{server.server_address[1]}/games/veltor/")
+                play(driver, "p 150 90 left")
+                if humans(driver) != [12]:
+                    fail("from a sub-path the page does not play")
+                print("from a sub-path: loads and plays")
+            finally:
+                driver.quit()
+    finally:
+        server.shutdown()
+
+
 def main():
     site, reference, sequence_file = sys.argv[1:4]
     if not os.path.exists(os.path.join(site, "index.html")):
         fail(f"no web edition in {site}: build it with the web preset first")
-    server = serve(site)
+    server = start_server(site)
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     try:
         for ratio in (1, 2):
@@ -248,6 +532,8 @@ def main():
                     same(board_shot(driver), fresh, f"the fresh board at ratio {ratio}")
                     if ratio == 1:
                         for name, events in sequences(sequence_file):
+                            if "r" in [e.split()[0] for e in events.split(";") if e.strip()]:
+                                continue
                             open_page(driver, origin + "/")
                             play(driver, events)
                             expected = Image.open(os.path.join(reference, name + ".png"))
@@ -265,6 +551,12 @@ def main():
                         open_page(driver, origin + "/")
                         check_dialogs(driver)
                         print("win and About dialogs as they should be")
+                        check_ratios(origin, Image.open(os.path.join(reference, "fresh.png")).convert("RGB"))
+                        check_ratio_change(origin, reference)
+                        check_inputs(origin)
+                        check_reload(origin)
+                        check_update(site)
+                        check_trouble(origin, site)
                     check_requests_and_policy(driver, origin)
                     print(f"ratio {ratio}: the fresh board as on the desktop, nothing from "
                           "elsewhere, no policy broken")

@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+"""Serves the built web page on 127.0.0.1, as a static host should.
+
+    serve.py SITE_DIR [PORT] [BASE]
+
+Each file goes out compressed when the browser takes it (the .br or .gz beside it, built with
+the page), with its type, Vary: Accept-Encoding, and no-cache, so that a browser asks again
+and a new version (with its service worker) is seen at once. BASE (default /) is the path
+the page is served under, to check that it works from a sub-path.
+"""
+import functools
+import http.server
+import os
+import sys
+
+TYPES = {".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript",
+         ".wasm": "application/wasm", ".svg": "image/svg+xml",
+         ".webmanifest": "application/manifest+json"}
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def __init__(self, *args, site, base, **kwargs):
+        self.site = site
+        self.base = base
+        super().__init__(*args, **kwargs)
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        self.answer(body=True)
+
+    def do_HEAD(self):
+        self.answer(body=False)
+
+    def answer(self, body):
+        path = self.path.split("?", 1)[0].split("#", 1)[0]
+        if not path.startswith(self.base):
+            return self.send_error(404)
+        name = path[len(self.base):] or "index.html"
+        if name.endswith("/") or "/" in name or name.startswith(".") or name.endswith((".br", ".gz")):
+            return self.send_error(404)
+        plain = os.path.join(self.site, name)
+        kind = TYPES.get(os.path.splitext(name)[1])
+        if kind is None or not os.path.isfile(plain):
+            return self.send_error(404)
+        accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
+        encoding, file = None, plain
+        for wanted, suffix in (("br", ".br"), ("gzip", ".gz")):
+            if wanted in accepted and os.path.isfile(plain + suffix):
+                encoding, file = wanted, plain + suffix
+                break
+        with open(file, "rb") as f:
+            data = f.read()
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Cache-Control", "no-cache")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.end_headers()
+        if body:
+            self.wfile.write(data)
+
+
+def server(site, port=0, base="/"):
+    handler = functools.partial(Handler, site=site, base=base)
+    return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+
+
+if __name__ == "__main__":
+    site = sys.argv[1]
+    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8000
+    base = sys.argv[3] if len(sys.argv) > 3 else "/"
+    print(f"Veltor on the web: http://127.0.0.1:{port}{base} (Ctrl+C stops the server)")
+    try:
+        server(site, port, base).serve_forever()
+    except KeyboardInterrupt:
+        pass

@@ -1,0 +1,72 @@
+#!/usr/bin/python3
+"""The web edition in Firefox ESR, at the device pixel ratios phones and zoomed screens have.
+
+    firefox.py SITE_DIR REFERENCE_DIR NODE_DIR
+
+Serves SITE_DIR with the page's own server, runs firefox.mjs (puppeteer-core, installed in
+NODE_DIR, drives /usr/bin/firefox-esr over WebDriver BiDi) for each ratio, and checks that
+the canvas holds the desktop's fresh board (REFERENCE_DIR/fresh.png) spread by the whole
+scale the page chose, shown one canvas pixel to one device pixel, that a press at position
+12's crossing point plays it, and that the console shows no error.
+"""
+import base64
+import io
+import json
+import os
+import subprocess
+import sys
+import threading
+
+from PIL import Image
+
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
+sys.path.insert(0, WEB)
+import serve  # noqa: E402  the page's own server
+
+RATIOS = ["1", "1.5", "2", "2.625", "3", "4"]
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def main():
+    site, reference, node = sys.argv[1:4]
+    fresh = Image.open(os.path.join(reference, "fresh.png")).convert("RGB")
+    server = serve.server(site)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    origin = f"http://127.0.0.1:{server.server_address[1]}"
+    try:
+        run = subprocess.run(["node", os.path.join(node, "firefox.mjs"), origin, *RATIOS],
+                             capture_output=True, text=True, timeout=600)
+        if run.returncode != 0:
+            fail(f"the Firefox driver failed:\n{run.stderr}")
+        seen = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+        if len(seen) != len(RATIOS):
+            fail(f"{len(seen)} results for {len(RATIOS)} ratios:\n{run.stdout}{run.stderr}")
+        for s in seen:
+            what = f"Firefox at ratio {s['ratio']} ({s['devicePixelRatio']:.4f})"
+            k = s["scale"]
+            image = Image.open(io.BytesIO(base64.b64decode(s["pixels"].split(",", 1)[1])))
+            expected = fresh.resize((300 * k, 300 * k), Image.NEAREST)
+            if k < 1 or image.convert("RGB").tobytes() != expected.tobytes():
+                fail(f"{what}: the canvas is not the desktop's board at scale {k}")
+            ratio = s["devicePixelRatio"]
+            if abs(s["css"] * ratio - s["width"]) > ratio / 60:
+                fail(f"{what}: {s['width']} canvas pixels over {s['css'] * ratio} device pixels")
+            for edge in (s["left"], s["top"]):
+                if abs(edge * ratio - round(edge * ratio)) > ratio / 60 + 1e-6:
+                    fail(f"{what}: the board starts at {edge * ratio} device pixels")
+            if [n for n, o in enumerate(s["owners"], 1) if o == 2] != [12]:
+                fail(f"{what}: a press on 12 gave the owners {s['owners']}")
+            if s["errors"]:
+                fail(f"{what}: the console says {s['errors']}")
+            print(f"{what}: the board at scale {k}, one to one; a press plays")
+    finally:
+        server.shutdown()
+    print("Firefox test passed")
+
+
+if __name__ == "__main__":
+    main()

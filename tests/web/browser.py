@@ -43,8 +43,10 @@ def start_server(site, base="/"):
     return server
 
 
-def browser(ratio, profile):
+def browser(ratio, profile, minimum_font=0):
     options = webdriver.ChromeOptions()
+    if minimum_font:
+        options.add_experimental_option("prefs", {"webkit.webprefs.minimum_font_size": minimum_font})
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
@@ -474,7 +476,38 @@ def check_update(site):
             server.shutdown()
 
 
-# Without JavaScript, without WebAssembly and from a sub-path.
+# With a minimum font size of 20 pixels the menu bar keeps its titles and items on one line
+# each, and the About dialog's texts do not run into each other.
+def check_large_font(origin):
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(1, profile, minimum_font=20)
+        try:
+            open_page(driver, origin + "/")
+            driver.execute_script("document.querySelector('.menu .title').click()")
+            lines = driver.execute_script(
+                "var b = document.getElementById('new-game'), s = getComputedStyle(b);"
+                "var bar = document.querySelector('.menubar');"
+                "return [b.getBoundingClientRect().height / parseFloat(s.fontSize),"
+                " bar.scrollWidth - bar.clientWidth, parseFloat(s.fontSize)];")
+            if lines[2] < 20 or lines[0] > 2.5 or lines[1] > 0:
+                fail(f"with a 20 px minimum font the menus are cut or wrapped: {lines}")
+            driver.execute_script("document.body.click();"
+                                  "document.querySelectorAll('.menu .title')[1].click();"
+                                  "document.getElementById('about').click();")
+            overlaps = driver.execute_script(
+                "var r = ['label1', 'label2', 'label4'].map(function (id) {"
+                " return document.getElementById(id).getBoundingClientRect(); });"
+                "var n = 0; for (var i = 0; i < 3; ++i) for (var j = i + 1; j < 3; ++j)"
+                " if (r[i].bottom > r[j].top && r[j].bottom > r[i].top &&"
+                "     r[i].right > r[j].left && r[j].right > r[i].left) ++n; return n;")
+            if overlaps:
+                fail("with a 20 px minimum font the About texts run into each other")
+            print("a 20 px minimum font: menus on one line each, About's texts apart")
+        finally:
+            driver.quit()
+
+
+# Without JavaScript, without WebAssembly, over file:// and from a sub-path.
 def check_trouble(origin, site):
     with tempfile.TemporaryDirectory() as profile:
         driver = browser(1, profile)
@@ -494,6 +527,18 @@ def check_trouble(origin, site):
             if "needs WebAssembly" not in said:
                 fail(f"without WebAssembly the page says {said!r}")
             print("without JavaScript or WebAssembly the page says so")
+        finally:
+            driver.quit()
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(1, profile)
+        try:
+            driver.get("file://" + os.path.abspath(site) + "/index.html")
+            wait_for("the message", lambda: driver.execute_script(
+                "return document.body.dataset.failed"))
+            said = driver.find_element("id", "trouble").text
+            if "serve" not in said:
+                fail(f"over file:// the page says {said!r}")
+            print("over file:// the page says to serve it")
         finally:
             driver.quit()
     server = start_server(site, "/games/veltor/")
@@ -557,6 +602,7 @@ def main():
                         check_reload(origin)
                         check_update(site)
                         check_trouble(origin, site)
+                        check_large_font(origin)
                     check_requests_and_policy(driver, origin)
                     print(f"ratio {ratio}: the fresh board as on the desktop, nothing from "
                           "elsewhere, no policy broken")

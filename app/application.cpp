@@ -2,6 +2,7 @@
 
 #include "app/display_check.h"
 #include "app/program_icon.h"
+#include "app/scale_check.h"
 #include "app/startup_style.h"
 
 namespace {
@@ -42,12 +43,14 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
         arguments[0] = fallbackName;
     }
 
+    CheckScaleFactor();
     std::unique_ptr<QApplication> application;
     {
         const WithoutInputMethod noInputMethod;
         const DisplayCheck check;
         application = std::make_unique<QApplication>(argumentCount, arguments);
     }
+    CheckScreenScale();
     QApplication::setStyle(MakeStartupStyle());
     QApplication::setApplicationName(QStringLiteral("Veltor"));
     QApplication::setApplicationVersion(QStringLiteral(VELTOR_VERSION));

@@ -8,7 +8,10 @@
 #include <QRegion>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 #include "app/exposed_region.h"
 #include "view/keyboard.h"
@@ -90,7 +93,12 @@ bool TPaintBox::MakeSurfaceIfStale() {
         pixels_.Height() == view::RasterCanvas::DeviceExtent(height(), dpr)) {
         return false;
     }
-    pixels_ = view::RasterCanvas::MakeSurface(width(), height(), dpr);
+    try {
+        pixels_ = view::RasterCanvas::MakeSurface(width(), height(), dpr);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "veltor: not enough memory for the board at scale %g\n", dpr);
+        std::exit(EXIT_FAILURE);
+    }
     surface_ = QImage(reinterpret_cast<uchar*>(pixels_.Data()), pixels_.Width(), pixels_.Height(),
                       static_cast<qsizetype>(pixels_.BytesPerLine()), QImage::Format_RGB32);
     surface_.setDevicePixelRatio(dpr);

@@ -46,8 +46,13 @@ class ProgramIconEngine final : public QIconEngine {
 
 }  // namespace
 
+// A size too large for memory gives no image: the window system then shows no icon, and the
+// program goes on.
 QImage ProgramIconImage(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
+    if (image.isNull()) {
+        return image;
+    }
     image.fill(Qt::transparent);
     for (const GridRect& r : kDesign) {
         // Edges fall on whole pixels at every multiple of 16, so each size stays sharp.

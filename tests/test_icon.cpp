@@ -43,6 +43,12 @@ class TestIcon : public QObject {
         QCOMPARE(icon.pixel(0, 7), qRgb(255, 0, 0));    // red cap of the lime bar
         QCOMPARE(icon.pixel(15, 15), qRgba(0, 0, 0, 0));
     }
+
+    // A size no image can be made at, as a huge screen scale asks for: no icon, no crash.
+    void sizeTooLargeGivesNoIcon() {
+        QVERIFY(ProgramIconImage(1 << 20).isNull());
+        QVERIFY(ProgramIconImage(-16).isNull());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestIcon)

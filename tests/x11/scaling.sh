@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # At every screen scale the window keeps its logical size and the board shows only its own
-# four colours: solid lines, no blur from scaling a smaller picture up.
+# four colours: solid lines, no blur from scaling a smaller picture up. Below 1 the program
+# takes the scale as 1, so the whole board shows with every line.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 program=$1
@@ -8,8 +9,10 @@ shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 export QT_QPA_PLATFORM=xcb
 
-for scale in 1 1.25 1.5 2; do
-    QT_SCALE_FACTOR=$scale "$program" &
+for asked in 0.5 0.75 1 1.25 1.5 2; do
+    scale=$(awk -v s="$asked" 'BEGIN { print (s < 1 ? 1 : s) }')
+    export QT_SCALE_FACTOR=$asked
+    "$program" &
     pid=$!
     id=$(find_window "Veltor ") || { kill $pid; fail "no window at scale $scale"; }
     read -r wx wy < <(window_origin "$id")
@@ -23,7 +26,7 @@ for scale in 1 1.25 1.5 2; do
     probe_x=$(awk -v x="$wx" -v s="$scale" 'BEGIN { printf "%d", x + 20 * s }')
     probe_y=$(awk -v y="$wy" -v m="$menu" -v s="$scale" 'BEGIN { printf "%d", y + m + 28 * s }')
     wait_for_pixel "$probe_x" "$probe_y" 008080 || { kill $pid; fail "no board at scale $scale"; }
-    shot="$shots/veltor-$scale.png"
+    shot="$shots/veltor-$asked.png"
     import -window "$id" "$shot"
     kill $pid
     wait $pid 2>/dev/null
@@ -45,6 +48,6 @@ for scale in 1 1.25 1.5 2; do
             *) fail "at scale $scale the board shows colour #$c: not solid" ;;
         esac
     done
-    echo "scale $scale: window ${ww}x${wh}, board colours: $colours"
+    echo "scale $asked: window ${ww}x${wh}, board colours: $colours"
 done
 echo "screenshots in $shots"

@@ -2,11 +2,15 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/display_lost.h"
 #include "app/program_windows.h"
 
 int main(int argc, char** argv) {
     const auto application = StartApplication(argc, argv);
+    ReportLostDisplayAtExit();
     ProgramWindows windows;
     windows.veltor().show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    EndingNormally();
+    return status;
 }

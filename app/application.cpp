@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/display_check.h"
+#include "app/display_lost.h"
 #include "app/program_icon.h"
 #include "app/scale_check.h"
 #include "app/startup_style.h"
@@ -51,6 +52,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
         application = std::make_unique<QApplication>(argumentCount, arguments);
     }
     CheckScreenScale();
+    CheckDisplayDepth();
     QApplication::setStyle(MakeStartupStyle());
     QApplication::setApplicationName(QStringLiteral("Veltor"));
     QApplication::setApplicationVersion(QStringLiteral(VELTOR_VERSION));

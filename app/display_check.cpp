@@ -31,13 +31,26 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
         return;
     }
     for (const HeldMessage& m : heldMessages) {
-        if (SaysNoDisplay(m.text)) {
+        if (!SaysNoDisplay(m.text)) {
+            continue;
+        }
+        const QByteArray x11 = qgetenv("DISPLAY");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        if (x11.isEmpty() && wayland.isEmpty()) {
             std::fputs(
                 "veltor: cannot open a window: no graphical display is reachable "
-                "(is DISPLAY or WAYLAND_DISPLAY set to a running desktop session?)\n",
+                "(neither DISPLAY nor WAYLAND_DISPLAY is set; run it from a desktop session)\n",
                 stderr);
-            std::_Exit(EXIT_FAILURE);
+        } else {
+            // The variable is set, so the display is not running there or refused the
+            // program (an X server whose XAUTHORITY cookie the program lacks, say).
+            std::fprintf(stderr,
+                         "veltor: cannot open a window: the display %s=%s did not accept the "
+                         "connection (is it running, and is XAUTHORITY right for it?)\n",
+                         x11.isEmpty() ? "WAYLAND_DISPLAY" : "DISPLAY",
+                         (x11.isEmpty() ? wayland : x11).constData());
         }
+        std::_Exit(EXIT_FAILURE);
     }
     std::fputs("veltor: cannot open a window: Qt could not start its window system:\n", stderr);
     for (const HeldMessage& m : heldMessages) {

@@ -97,7 +97,7 @@ bool TPaintBox::MakeSurfaceIfStale() {
         pixels_ = view::RasterCanvas::MakeSurface(width(), height(), dpr);
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "veltor: not enough memory for the board at scale %g\n", dpr);
-        std::exit(EXIT_FAILURE);
+        std::_Exit(EXIT_FAILURE);
     }
     surface_ = QImage(reinterpret_cast<uchar*>(pixels_.Data()), pixels_.Width(), pixels_.Height(),
                       static_cast<qsizetype>(pixels_.BytesPerLine()), QImage::Format_RGB32);

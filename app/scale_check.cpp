@@ -14,7 +14,7 @@ namespace {
                  "veltor: %s cannot show the board: a scale factor must be a number from %g to "
                  "%g\n",
                  what, kSmallestScale, kLargestScale);
-    std::exit(EXIT_FAILURE);
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace

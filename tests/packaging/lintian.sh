@@ -14,6 +14,15 @@ status=$?
 printf '%s\n' "$out" | grep -v 'running with root privileges' || true
 [ $status -eq 0 ] || exit $status
 
+# The menu entry names the program by the path the package installs it at.
+exec_line=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.veltor.Veltor.desktop |
+    sed -n 's/^Exec=//p')
+listing=$(dpkg-deb -c "$deb")
+if [ "$exec_line" != /usr/games/veltor ] || ! grep -q ' \./usr/games/veltor$' <<<"$listing"; then
+    echo "FAIL: the menu entry starts '$exec_line', not the packaged /usr/games/veltor" >&2
+    exit 1
+fi
+
 # The package depends on the packages of the libraries the program calls, and no others.
 if ! diff -u tests/packaging/depends.txt \
     <(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/ *(.*//; s/^ *//' | LC_ALL=C sort); then

@@ -77,3 +77,24 @@ about=$(sed -n 's/.*-> xdg_toplevel@\([0-9]*\)\.set_title("About").*/\1/p' "$wor
 grep -q -- "-> xdg_toplevel@$about\.set_parent(xdg_toplevel@$game)" "$work/about.log" ||
     fail "the About toplevel @$about was not given the game's @$game as parent"
 echo "weston: board at ($bx, $by), app id and the About dialog's parent as they should be"
+
+# The compositor goes away mid-game: status 1, the program's own line last.
+"$program" 2>"$work/lost.log" &
+pid=$!
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended before the compositor: $(tail -n 2 "$work/lost.log")"
+kill "$compositor"
+wait "$compositor" 2>/dev/null
+deadline=$((SECONDS + 20))
+while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "the program outlived the compositor"
+wait "$pid"
+status=$?
+pid=
+last=$(tail -n 1 "$work/lost.log")
+[ $status -eq 1 ] || fail "compositor killed: status $status ($last)"
+case $last in
+    "veltor: the connection to the display was lost"*) ;;
+    *) fail "compositor killed: the last line is '$last'" ;;
+esac
+echo "weston killed: status 1: $last"

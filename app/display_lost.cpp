@@ -1,0 +1,58 @@
+#include "app/display_lost.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool endingNormally = false;
+
+void ReportIfLost() {
+    if (!endingNormally) {
+        std::fputs("veltor: the connection to the display was lost, so the game has ended\n",
+                   stderr);
+    }
+}
+
+// What Qt's platform plugins say as they end the process on a broken connection; Wayland's
+// ends it without the handlers that exit runs.
+bool SaysConnectionLost(const QString& message) {
+    return message.contains(QLatin1String("connection broke")) ||
+           message.contains(QLatin1String("Wayland connection experienced a fatal error"));
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+void PassOnAndReport(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (qtHandler != nullptr) {
+        qtHandler(type, context, message);
+    }
+    if (SaysConnectionLost(message)) {
+        ReportIfLost();
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+void ReportLostDisplayAtExit() {
+    std::atexit(ReportIfLost);
+    qtHandler = qInstallMessageHandler(PassOnAndReport);
+}
+
+void EndingNormally() {
+    endingNormally = true;
+}
+
+void CheckDisplayDepth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->depth() < 24) {
+        std::fprintf(stderr,
+                     "veltor: the display shows %d bits per pixel; the board's colours need 24 "
+                     "(true colour)\n",
+                     screen->depth());
+        std::_Exit(EXIT_FAILURE);
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Once the program runs: when the window system ends the connection (the X server or the
+// Wayland compositor went away or closed it), Qt prints its own line and ends the process
+// with status 1; this makes the program's own line the last one, saying what it means for the
+// player. A normal end says nothing.
+void ReportLostDisplayAtExit();
+void EndingNormally();
+
+// The display must show true colour: the board's colours on an 8-bit screen come out black.
+// Otherwise one line and status 1.
+void CheckDisplayDepth();

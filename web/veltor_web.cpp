@@ -16,15 +16,19 @@
 //   veltor_description()     the cursor in words, for the page's live region
 //   veltor_owner(n)          the owner code of position n, for the page's tests; 0 out of range
 //
-// A scale is the whole number of device pixels per board pixel, 1 to kMaxScale. The numbers
+// A scale is the whole number of device pixels per board pixel, 1 to kMaxScale. Every number
+// is checked: one out of range, not whole or not finite is ignored. The numbers
 // the script passes and reads are view::Key's and view::PressOutcome's: key 0 left, 1 right,
 // 2 up, 3 down, 4 play; outcome 0 nothing played, 1 played, 2 played and the computer has won.
 // Nothing plays before a start has succeeded.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,11 +55,30 @@ std::string description;
 static_assert(static_cast<int>(view::Key::kPlay) == 4 &&
               static_cast<int>(view::PressOutcome::kComputerWins) == 2);
 
-bool MakeSurface(int scale) {
-    if (scale < 1 || scale > kMaxScale) {
+// The script's numbers arrive as doubles, so that nothing is converted before it is checked:
+// a whole number in lo..hi, or none.
+std::optional<int> WholeNumber(double v, int lo, int hi) {
+    if (!(v >= lo && v <= hi) || std::floor(v) != v) {
+        return std::nullopt;
+    }
+    return static_cast<int>(v);
+}
+
+// A board pixel from a page coordinate; none for one that is not finite. Far outside the
+// board it is clamped, which changes no answer of the hit test.
+std::optional<int> Pixel(double v) {
+    if (!std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::clamp(std::floor(v), -1e6, 1e6));
+}
+
+bool MakeSurface(double asked) {
+    const std::optional<int> scale = WholeNumber(asked, 1, kMaxScale);
+    if (!scale) {
         return false;
     }
-    pixels = view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, scale);
+    pixels = view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, *scale);
     canvas = std::make_unique<view::RasterCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
                                                   view::kTeal);
     view::PaintBox1Paint(*canvas);
@@ -67,7 +90,7 @@ bool MakeSurface(int scale) {
 extern "C" {
 
 // The page is opened: the game window's creation, then the first paint.
-EMSCRIPTEN_KEEPALIVE int veltor_start(int scale) {
+EMSCRIPTEN_KEEPALIVE int veltor_start(double scale) {
     canvas.reset();
     view::UseGameCellSize();
     game::ResetGame();
@@ -75,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE int veltor_start(int scale) {
 }
 
 // The screen's scale or the room for the board changed: a new surface, given the full repaint.
-EMSCRIPTEN_KEEPALIVE int veltor_rescale(int scale) {
+EMSCRIPTEN_KEEPALIVE int veltor_rescale(double scale) {
     return canvas && MakeSurface(scale) ? 1 : 0;
 }
 
@@ -117,8 +140,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
 }
 
 // The device box (0 x, 1 y, 2 width, 3 height) that the last veltor_rgba converted.
-EMSCRIPTEN_KEEPALIVE int veltor_changed(int i) {
-    return i >= 0 && i < 4 ? changed[static_cast<std::size_t>(i)] : 0;
+EMSCRIPTEN_KEEPALIVE int veltor_changed(double i) {
+    const std::optional<int> index = WholeNumber(i, 0, 3);
+    return index ? changed[static_cast<std::size_t>(*index)] : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void veltor_new_game() {
@@ -128,27 +152,37 @@ EMSCRIPTEN_KEEPALIVE void veltor_new_game() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void veltor_move(int x, int y) {
-    if (canvas) {
-        view::MovePointer(*canvas, x, y);
+EMSCRIPTEN_KEEPALIVE void veltor_move(double x, double y) {
+    const std::optional<int> px = Pixel(x);
+    const std::optional<int> py = Pixel(y);
+    if (canvas && px && py) {
+        view::MovePointer(*canvas, *px, *py);
     }
 }
 
-EMSCRIPTEN_KEEPALIVE int veltor_press(int x, int y) {
-    return canvas ? static_cast<int>(view::PressPointer(*canvas, x, y)) : 0;
+EMSCRIPTEN_KEEPALIVE int veltor_press(double x, double y) {
+    const std::optional<int> px = Pixel(x);
+    const std::optional<int> py = Pixel(y);
+    if (!canvas || !px || !py) {
+        return static_cast<int>(view::PressOutcome::kIgnored);
+    }
+    return static_cast<int>(view::PressPointer(*canvas, *px, *py));
 }
 
 // A key number out of range plays nothing.
-EMSCRIPTEN_KEEPALIVE int veltor_key(int key) {
-    if (!canvas || key < static_cast<int>(view::Key::kLeft) ||
-        key > static_cast<int>(view::Key::kPlay)) {
+EMSCRIPTEN_KEEPALIVE int veltor_key(double number) {
+    const std::optional<int> key =
+        WholeNumber(number, static_cast<int>(view::Key::kLeft), static_cast<int>(view::Key::kPlay));
+    if (!canvas || !key) {
         return static_cast<int>(view::PressOutcome::kIgnored);
     }
-    return static_cast<int>(view::PressKey(*canvas, static_cast<view::Key>(key)));
+    return static_cast<int>(view::PressKey(*canvas, static_cast<view::Key>(*key)));
 }
 
-EMSCRIPTEN_KEEPALIVE int veltor_position_at(int x, int y) {
-    return view::PositionAt(x, y);
+EMSCRIPTEN_KEEPALIVE int veltor_position_at(double x, double y) {
+    const std::optional<int> px = Pixel(x);
+    const std::optional<int> py = Pixel(y);
+    return px && py ? view::PositionAt(*px, *py) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_cursor_shown() {
@@ -162,8 +196,9 @@ EMSCRIPTEN_KEEPALIVE const char* veltor_description() {
 }
 
 // The owner code of position n, 1..41, for the page's tests.
-EMSCRIPTEN_KEEPALIVE int veltor_owner(int n) {
-    return n >= 1 && n <= game::kPositionCount ? game::PositionOwner[n] : 0;
+EMSCRIPTEN_KEEPALIVE int veltor_owner(double number) {
+    const std::optional<int> n = WholeNumber(number, 1, game::kPositionCount);
+    return n ? game::PositionOwner[*n] : 0;
 }
 
 }  // extern "C"

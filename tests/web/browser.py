@@ -507,6 +507,49 @@ def check_large_font(origin):
             driver.quit()
 
 
+# The exports, called from the console with nonsense, change nothing and raise no trap; after
+# a start that failed nothing plays.
+def check_exports(origin):
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(1, profile)
+        try:
+            open_page(driver, origin + "/")
+            play(driver, "m 150 90; p 150 90 left; k up")
+            before = owners(driver)
+            result = driver.execute_script("""
+                var numbers = [NaN, Infinity, -Infinity, -1, -1e20, 1e20, 100000, 0.5, 2147483648];
+                var places = [NaN, Infinity, -Infinity, -1e20, 1e20, 2147483648 * 4];
+                var out = [];
+                _veltor_rgba();
+                numbers.forEach(function (v) {
+                  out.push(_veltor_owner(v), _veltor_changed(v), _veltor_key(v),
+                           _veltor_rescale(v));
+                });
+                places.forEach(function (v) {
+                  _veltor_move(v, 90); _veltor_move(150, v);
+                  out.push(_veltor_position_at(v, v), _veltor_press(v, 90), _veltor_press(150, v));
+                });
+                _veltor_rgba();
+                out.push(_veltor_changed(2));
+                return out;""")
+            if any(result):
+                fail(f"an export answered nonsense with something: {result}")
+            if owners(driver) != before:
+                fail("an export called with nonsense changed the tables")
+            failed = driver.execute_script("""
+                var out = [_veltor_start(NaN), _veltor_start(1e6), _veltor_start(-2)];
+                out.push(_veltor_press(150, 90), _veltor_key(4), _veltor_owner(12));
+                return out;""")
+            if any(failed):
+                fail(f"after a failed start something played: {failed}")
+            if console_errors(driver):
+                fail(f"the exports trapped: {console_errors(driver)}")
+            print("the exports ignore NaN, infinities, negative and huge numbers; after a failed "
+                  "start nothing plays")
+        finally:
+            driver.quit()
+
+
 # Without JavaScript, without WebAssembly, over file:// and from a sub-path.
 def check_trouble(origin, site):
     with tempfile.TemporaryDirectory() as profile:
@@ -603,6 +646,7 @@ def main():
                         check_update(site)
                         check_trouble(origin, site)
                         check_large_font(origin)
+                        check_exports(origin)
                     check_requests_and_policy(driver, origin)
                     print(f"ratio {ratio}: the fresh board as on the desktop, nothing from "
                           "elsewhere, no policy broken")

@@ -53,8 +53,9 @@ expect_end() {
     echo "$what: status 1: $last"
 }
 
-# The display goes away in the middle of a game, and with About up.
-for state in mid-game about; do
+# The display goes away in the middle of a game, during a hover sweep, with About up and with
+# the win message up.
+for state in mid-game sweep about win; do
     start_server 24
     "$program" 2>"$work/err" &
     pid=$!
@@ -65,13 +66,28 @@ for state in mid-game about; do
     wait_for_pixel $((bx + 30)) $((by + 30)) 00FF00 || fail "the board never showed"
     xdotool mousemove $((bx + 150)) $((by + 90)) click 1
     wait_for_pixel $((bx + 135)) $((by + 90)) FF0000 || fail "the move did not show"
-    if [ "$state" = about ]; then
-        xdotool windowfocus --sync "$id"
-        chord alt h
-        sleep 0.3
-        xdotool key a
-        find_window "About" >/dev/null || fail "About did not open"
-    fi
+    case $state in
+        sweep)
+            for x in $(seq 10 7 290); do
+                xdotool mousemove $((bx + x)) $((by + x)) 2>/dev/null
+            done &
+            sleep 0.2
+            ;;
+        about)
+            xdotool windowfocus --sync "$id"
+            chord alt h
+            sleep 0.3
+            xdotool key a
+            find_window "About" >/dev/null || fail "About did not open"
+            ;;
+        win)
+            for n in 11 15 24 33; do
+                xdotool mousemove $((bx + 30 * ((2 * (n - 1)) % 9 + 1))) \
+                    $((by + 30 * ((2 * (n - 1)) / 9 + 1))) click 1
+            done
+            find_window "I win" >/dev/null || fail "no win message"
+            ;;
+    esac
     stop_server
     expect_end "the X server killed, $state" "connection to the display was lost"
 done

@@ -18,6 +18,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
+from keys import chord, key  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
 
@@ -56,21 +57,6 @@ def find(node, test):
         if found is not None:
             return found
     return None
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
-
-
-# A modifier held around a key for a moment, as a person holds it (tests/x11/lib.sh has the
-# same): sent as one quick chord on a loaded machine, Alt+H now and then reached the menu bar
-# as its shortcut and still left the menu closed.
-def chord(modifier, name):
-    subprocess.run(["xdotool", "keydown", modifier], check=True)
-    time.sleep(0.1)
-    key(name)
-    time.sleep(0.1)
-    subprocess.run(["xdotool", "keyup", modifier], check=True)
 
 
 def main():

@@ -20,6 +20,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
+from keys import chord, key  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 
@@ -71,19 +72,6 @@ def find_named(node, name):
         return True
     return any(find_named(node.get_child_at_index(i), name) for i in range(
         min(node.get_child_count(), 10)))
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "300", *names], check=True)
-
-
-# A modifier held around a key for a moment, as a person holds it.
-def chord(modifier, name):
-    subprocess.run(["xdotool", "keydown", modifier], check=True)
-    time.sleep(0.1)
-    key(name)
-    time.sleep(0.1)
-    subprocess.run(["xdotool", "keyup", modifier], check=True)
 
 
 def stop(process):

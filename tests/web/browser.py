@@ -12,6 +12,7 @@ and that the page asks for nothing outside its own origin and breaks no rule of 
 Security Policy. The server and the browser are stopped whatever happens.
 """
 import base64
+import contextlib
 import io
 import json
 import os
@@ -57,6 +58,17 @@ def browser(ratio, profile, minimum_font=0):
         options.add_argument("--no-sandbox")  # Chromium will not start as root otherwise
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+# A browser of its own profile for the block, quit when the block ends, however it ends.
+@contextlib.contextmanager
+def opened_browser(ratio, minimum_font=0):
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(ratio, profile, minimum_font)
+        try:
+            yield driver
+        finally:
+            driver.quit()
 
 
 def wait_for(what, probe, seconds=20):
@@ -294,150 +306,134 @@ def humans(driver):
 # whole number of device pixels per board pixel that fits, shown one to one.
 def check_ratios(origin, fresh):
     for ratio in (1, 1.5, 2, 2.625, 3, 4):
-        with tempfile.TemporaryDirectory() as profile:
-            driver = browser(ratio, profile)
-            try:
-                open_page(driver, origin + "/")
-                k = page_scale(driver)
-                same(canvas_pixels(driver), scaled(fresh, k), f"the fresh board at ratio {ratio}")
-                check_one_to_one(driver, f"ratio {ratio}")
-                play(driver, "p 150 90 left")
-                if humans(driver) != [12]:
-                    fail(f"ratio {ratio}: a press at (150, 90) played {humans(driver)}")
-                if console_errors(driver):
-                    fail(f"ratio {ratio}: the console says {console_errors(driver)}")
-                print(f"ratio {ratio}: {k} device pixels per board pixel, plays")
-            finally:
-                driver.quit()
+        with opened_browser(ratio) as driver:
+            open_page(driver, origin + "/")
+            k = page_scale(driver)
+            same(canvas_pixels(driver), scaled(fresh, k), f"the fresh board at ratio {ratio}")
+            check_one_to_one(driver, f"ratio {ratio}")
+            play(driver, "p 150 90 left")
+            if humans(driver) != [12]:
+                fail(f"ratio {ratio}: a press at (150, 90) played {humans(driver)}")
+            if console_errors(driver):
+                fail(f"ratio {ratio}: the console says {console_errors(driver)}")
+            print(f"ratio {ratio}: {k} device pixels per board pixel, plays")
 
 
 # Zoom or another screen: the board is drawn again at the new ratio, the game kept.
 def check_ratio_change(origin, reference):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(1, profile)
-        try:
-            open_page(driver, origin + "/")
-            before = page_scale(driver)
-            play(driver, "m 150 90; p 150 90 left")
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": 0, "height": 0, "deviceScaleFactor": 3, "mobile": False})
-            wait_for("the board at the new ratio", lambda: page_scale(driver) != before)
-            k = page_scale(driver)
-            expected = Image.open(os.path.join(reference, "repainted.png")).convert("RGB")
-            same(canvas_pixels(driver), scaled(expected, k), "after the ratio changed")
-            check_one_to_one(driver, "after the ratio changed")
-            if humans(driver) != [12]:
-                fail("the game was lost when the ratio changed")
-            print(f"ratio 1 to 3: drawn again at {k} device pixels per board pixel, game kept")
-        finally:
-            driver.quit()
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        before = page_scale(driver)
+        play(driver, "m 150 90; p 150 90 left")
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 0, "height": 0, "deviceScaleFactor": 3, "mobile": False})
+        wait_for("the board at the new ratio", lambda: page_scale(driver) != before)
+        k = page_scale(driver)
+        expected = Image.open(os.path.join(reference, "repainted.png")).convert("RGB")
+        same(canvas_pixels(driver), scaled(expected, k), "after the ratio changed")
+        check_one_to_one(driver, "after the ratio changed")
+        if humans(driver) != [12]:
+            fail("the game was lost when the ratio changed")
+        print(f"ratio 1 to 3: drawn again at {k} device pixels per board pixel, game kept")
 
 
 def check_inputs(origin):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(1, profile)
-        try:
-            open_page(driver, origin + "/")
-            touch(driver, [(150, 90), (150, 100)])  # slides, but stays on position 12
-            if humans(driver) != [12]:
-                fail(f"a tap on 12 played {humans(driver)}")
-            touch(driver, [(210, 90), (150, 150)])  # slides from 13 to 21
-            touch(driver, [(90, 150)], hold=0.8)    # a long press on 20
-            if humans(driver) != [12]:
-                fail(f"a slide or a long press played: {humans(driver)}")
-            print("touch: a tap plays on release; a slide off or a long press plays nothing")
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        touch(driver, [(150, 90), (150, 100)])  # slides, but stays on position 12
+        if humans(driver) != [12]:
+            fail(f"a tap on 12 played {humans(driver)}")
+        touch(driver, [(210, 90), (150, 150)])  # slides from 13 to 21
+        touch(driver, [(90, 150)], hold=0.8)    # a long press on 20
+        if humans(driver) != [12]:
+            fail(f"a slide or a long press played: {humans(driver)}")
+        print("touch: a tap plays on release; a slide off or a long press plays nothing")
 
-            # A click below the board keeps the keys on the board.
-            left, top = board_origin(driver)
-            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                "type": "mousePressed", "x": left + 150, "y": top + 304, "button": "left",
-                "buttons": 1, "clickCount": 1})
-            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                "type": "mouseReleased", "x": left + 150, "y": top + 304, "button": "left",
-                "buttons": 0, "clickCount": 1})
-            if active(driver) != "board":
-                fail(f"a click below the board moved the focus to {active(driver)!r}")
-            key(driver, "right")
-            if not driver.execute_script("return _veltor_cursor_shown()"):
-                fail("an arrow key after a click below the board did not reach it")
+        # A click below the board keeps the keys on the board.
+        left, top = board_origin(driver)
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mousePressed", "x": left + 150, "y": top + 304, "button": "left",
+            "buttons": 1, "clickCount": 1})
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseReleased", "x": left + 150, "y": top + 304, "button": "left",
+            "buttons": 0, "clickCount": 1})
+        if active(driver) != "board":
+            fail(f"a click below the board moved the focus to {active(driver)!r}")
+        key(driver, "right")
+        if not driver.execute_script("return _veltor_cursor_shown()"):
+            fail("an arrow key after a click below the board did not reach it")
 
-            # The menu bar from the keyboard.
-            press_key(driver, "f", 70, modifiers=1)
-            if active(driver) != "new-game":
-                fail(f"Alt+F gave the focus to {active(driver)!r}")
-            press_key(driver, "ArrowRight", 39)
-            if active(driver) != "about":
-                fail(f"Right from File gave the focus to {active(driver)!r}")
+        # The menu bar from the keyboard.
+        press_key(driver, "f", 70, modifiers=1)
+        if active(driver) != "new-game":
+            fail(f"Alt+F gave the focus to {active(driver)!r}")
+        press_key(driver, "ArrowRight", 39)
+        if active(driver) != "about":
+            fail(f"Right from File gave the focus to {active(driver)!r}")
+        press_key(driver, "Escape", 27)
+        expanded = driver.execute_script(
+            "return document.querySelectorAll('.title[aria-expanded=\"true\"]').length")
+        if expanded or active(driver) != "board":
+            fail(f"Escape left {expanded} menus open and the focus on {active(driver)!r}")
+        press_key(driver, "h", 72, modifiers=1)
+        press_key(driver, "Tab", 9)
+        if driver.execute_script(
+                "return document.querySelectorAll('.items:not([hidden])').length"):
+            fail("Tab left a menu open")
+        print("menus: Alt+F, Alt+H, the arrows, Escape and Tab as in a menu bar")
+
+        # About: Escape never closes it.
+        driver.execute_script("document.querySelectorAll('.menu .title')[1].click();"
+                              "document.getElementById('about').click();")
+        for _ in range(3):
             press_key(driver, "Escape", 27)
-            expanded = driver.execute_script(
-                "return document.querySelectorAll('.title[aria-expanded=\"true\"]').length")
-            if expanded or active(driver) != "board":
-                fail(f"Escape left {expanded} menus open and the focus on {active(driver)!r}")
-            press_key(driver, "h", 72, modifiers=1)
-            press_key(driver, "Tab", 9)
-            if driver.execute_script(
-                    "return document.querySelectorAll('.items:not([hidden])').length"):
-                fail("Tab left a menu open")
-            print("menus: Alt+F, Alt+H, the arrows, Escape and Tab as in a menu bar")
-
-            # About: Escape never closes it.
-            driver.execute_script("document.querySelectorAll('.menu .title')[1].click();"
-                                  "document.getElementById('about').click();")
-            for _ in range(3):
-                press_key(driver, "Escape", 27)
-                time.sleep(0.1)
-            if not driver.execute_script("return document.getElementById('about-dialog').open"):
-                fail("Escape closed the About dialog")
-            driver.execute_script("document.getElementById('about-ok').click()")
-            print("About: Escape three times leaves it open")
-        finally:
-            driver.quit()
+            time.sleep(0.1)
+        if not driver.execute_script("return document.getElementById('about-dialog').open"):
+            fail("Escape closed the About dialog")
+        driver.execute_script("document.getElementById('about-ok').click()")
+        print("About: Escape three times leaves it open")
 
 
 # A reload, and a step away and back, give the same game; a fresh visit a fresh one.
 def check_reload(origin):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(1, profile)
-        try:
-            open_page(driver, origin + "/")
-            play(driver, "m 150 90; p 150 90 left; m 210 90; k left")
-            board, tables = canvas_pixels(driver), owners(driver)
-            driver.refresh()
-            wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
-            same(canvas_pixels(driver), board, "after a reload")
-            if owners(driver) != tables:
-                fail("a reload changed the tables")
-            driver.get("about:blank")
-            driver.back()
-            wait_for("the board", lambda: driver.execute_script(
-                "return document.body && document.body.dataset.ready"))
-            same(canvas_pixels(driver), board, "after back")
-            if owners(driver) != tables:
-                fail("back changed the tables")
-            open_page(driver, origin + "/")
-            if humans(driver):
-                fail("a fresh visit did not start a fresh game")
-            print("reload and back keep the game; a fresh visit starts a new one")
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        play(driver, "m 150 90; p 150 90 left; m 210 90; k left")
+        board, tables = canvas_pixels(driver), owners(driver)
+        driver.refresh()
+        wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
+        same(canvas_pixels(driver), board, "after a reload")
+        if owners(driver) != tables:
+            fail("a reload changed the tables")
+        driver.get("about:blank")
+        driver.back()
+        wait_for("the board", lambda: driver.execute_script(
+            "return document.body && document.body.dataset.ready"))
+        same(canvas_pixels(driver), board, "after back")
+        if owners(driver) != tables:
+            fail("back changed the tables")
+        open_page(driver, origin + "/")
+        if humans(driver):
+            fail("a fresh visit did not start a fresh game")
+        print("reload and back keep the game; a fresh visit starts a new one")
 
-            # Offline, after the visit: the page comes from its service worker and plays.
-            wait_for("the service worker", lambda: driver.execute_script(
-                "return !!navigator.serviceWorker.controller"))
-            driver.execute_cdp_cmd("Network.enable", {})
-            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": True, "latency": 0, "downloadThroughput": -1,
-                "uploadThroughput": -1})
-            driver.refresh()
-            wait_for("the board offline", lambda: driver.execute_script(
-                "return document.body && document.body.dataset.ready"))
-            play(driver, "p 150 90 left")
-            if humans(driver) != [12]:
-                fail("offline, the page does not play")
-            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1,
-                "uploadThroughput": -1})
-            print("offline after one visit: loads and plays")
-        finally:
-            driver.quit()
+        # Offline, after the visit: the page comes from its service worker and plays.
+        wait_for("the service worker", lambda: driver.execute_script(
+            "return !!navigator.serviceWorker.controller"))
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1,
+            "uploadThroughput": -1})
+        driver.refresh()
+        wait_for("the board offline", lambda: driver.execute_script(
+            "return document.body && document.body.dataset.ready"))
+        play(driver, "p 150 90 left")
+        if humans(driver) != [12]:
+            fail("offline, the page does not play")
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1,
+            "uploadThroughput": -1})
+        print("offline after one visit: loads and plays")
 
 
 # A new version served replaces every kept file at once.
@@ -479,123 +475,103 @@ def check_update(site):
 # With a minimum font size of 20 pixels the menu bar keeps its titles and items on one line
 # each, and the About dialog's texts do not run into each other.
 def check_large_font(origin):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(1, profile, minimum_font=20)
-        try:
-            open_page(driver, origin + "/")
-            driver.execute_script("document.querySelector('.menu .title').click()")
-            lines = driver.execute_script(
-                "var b = document.getElementById('new-game'), s = getComputedStyle(b);"
-                "var bar = document.querySelector('.menubar');"
-                "return [b.getBoundingClientRect().height / parseFloat(s.fontSize),"
-                " bar.scrollWidth - bar.clientWidth, parseFloat(s.fontSize)];")
-            if lines[2] < 20 or lines[0] > 2.5 or lines[1] > 0:
-                fail(f"with a 20 px minimum font the menus are cut or wrapped: {lines}")
-            driver.execute_script("document.body.click();"
-                                  "document.querySelectorAll('.menu .title')[1].click();"
-                                  "document.getElementById('about').click();")
-            overlaps = driver.execute_script(
-                "var r = ['label1', 'label2', 'label4'].map(function (id) {"
-                " return document.getElementById(id).getBoundingClientRect(); });"
-                "var n = 0; for (var i = 0; i < 3; ++i) for (var j = i + 1; j < 3; ++j)"
-                " if (r[i].bottom > r[j].top && r[j].bottom > r[i].top &&"
-                "     r[i].right > r[j].left && r[j].right > r[i].left) ++n; return n;")
-            if overlaps:
-                fail("with a 20 px minimum font the About texts run into each other")
-            print("a 20 px minimum font: menus on one line each, About's texts apart")
-        finally:
-            driver.quit()
+    with opened_browser(1, minimum_font=20) as driver:
+        open_page(driver, origin + "/")
+        driver.execute_script("document.querySelector('.menu .title').click()")
+        lines = driver.execute_script(
+            "var b = document.getElementById('new-game'), s = getComputedStyle(b);"
+            "var bar = document.querySelector('.menubar');"
+            "return [b.getBoundingClientRect().height / parseFloat(s.fontSize),"
+            " bar.scrollWidth - bar.clientWidth, parseFloat(s.fontSize)];")
+        if lines[2] < 20 or lines[0] > 2.5 or lines[1] > 0:
+            fail(f"with a 20 px minimum font the menus are cut or wrapped: {lines}")
+        driver.execute_script("document.body.click();"
+                              "document.querySelectorAll('.menu .title')[1].click();"
+                              "document.getElementById('about').click();")
+        overlaps = driver.execute_script(
+            "var r = ['label1', 'label2', 'label4'].map(function (id) {"
+            " return document.getElementById(id).getBoundingClientRect(); });"
+            "var n = 0; for (var i = 0; i < 3; ++i) for (var j = i + 1; j < 3; ++j)"
+            " if (r[i].bottom > r[j].top && r[j].bottom > r[i].top &&"
+            "     r[i].right > r[j].left && r[j].right > r[i].left) ++n; return n;")
+        if overlaps:
+            fail("with a 20 px minimum font the About texts run into each other")
+        print("a 20 px minimum font: menus on one line each, About's texts apart")
 
 
 # The exports, called from the console with nonsense, change nothing and raise no trap; after
 # a start that failed nothing plays.
 def check_exports(origin):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(1, profile)
-        try:
-            open_page(driver, origin + "/")
-            play(driver, "m 150 90; p 150 90 left; k up")
-            before = owners(driver)
-            result = driver.execute_script("""
-                var numbers = [NaN, Infinity, -Infinity, -1, -1e20, 1e20, 100000, 0.5, 2147483648];
-                var places = [NaN, Infinity, -Infinity, -1e20, 1e20, 2147483648 * 4];
-                var out = [];
-                _veltor_rgba();
-                numbers.forEach(function (v) {
-                  out.push(_veltor_owner(v), _veltor_changed(v), _veltor_key(v),
-                           _veltor_rescale(v));
-                });
-                places.forEach(function (v) {
-                  _veltor_move(v, 90); _veltor_move(150, v);
-                  out.push(_veltor_position_at(v, v), _veltor_press(v, 90), _veltor_press(150, v));
-                });
-                _veltor_rgba();
-                out.push(_veltor_changed(2));
-                return out;""")
-            if any(result):
-                fail(f"an export answered nonsense with something: {result}")
-            if owners(driver) != before:
-                fail("an export called with nonsense changed the tables")
-            failed = driver.execute_script("""
-                var out = [_veltor_start(NaN), _veltor_start(1e6), _veltor_start(-2)];
-                out.push(_veltor_press(150, 90), _veltor_key(4), _veltor_owner(12));
-                return out;""")
-            if any(failed):
-                fail(f"after a failed start something played: {failed}")
-            if console_errors(driver):
-                fail(f"the exports trapped: {console_errors(driver)}")
-            print("the exports ignore NaN, infinities, negative and huge numbers; after a failed "
-                  "start nothing plays")
-        finally:
-            driver.quit()
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        play(driver, "m 150 90; p 150 90 left; k up")
+        before = owners(driver)
+        result = driver.execute_script("""
+            var numbers = [NaN, Infinity, -Infinity, -1, -1e20, 1e20, 100000, 0.5, 2147483648];
+            var places = [NaN, Infinity, -Infinity, -1e20, 1e20, 2147483648 * 4];
+            var out = [];
+            _veltor_rgba();
+            numbers.forEach(function (v) {
+              out.push(_veltor_owner(v), _veltor_changed(v), _veltor_key(v),
+                       _veltor_rescale(v));
+            });
+            places.forEach(function (v) {
+              _veltor_move(v, 90); _veltor_move(150, v);
+              out.push(_veltor_position_at(v, v), _veltor_press(v, 90), _veltor_press(150, v));
+            });
+            _veltor_rgba();
+            out.push(_veltor_changed(2));
+            return out;""")
+        if any(result):
+            fail(f"an export answered nonsense with something: {result}")
+        if owners(driver) != before:
+            fail("an export called with nonsense changed the tables")
+        failed = driver.execute_script("""
+            var out = [_veltor_start(NaN), _veltor_start(1e6), _veltor_start(-2)];
+            out.push(_veltor_press(150, 90), _veltor_key(4), _veltor_owner(12));
+            return out;""")
+        if any(failed):
+            fail(f"after a failed start something played: {failed}")
+        if console_errors(driver):
+            fail(f"the exports trapped: {console_errors(driver)}")
+        print("the exports ignore NaN, infinities, negative and huge numbers; after a failed "
+              "start nothing plays")
 
 
 # Without JavaScript, without WebAssembly, over file:// and from a sub-path.
 def check_trouble(origin, site):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(1, profile)
-        try:
-            driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
-            driver.get(origin + "/")
-            said = driver.find_element("tag name", "body").text
-            if "needs JavaScript" not in said:
-                fail(f"without JavaScript the page says {said!r}")
-            driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
-            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-                "source": "delete window.WebAssembly;"})
-            driver.get(origin + "/?no-wasm")
-            wait_for("the message", lambda: driver.execute_script(
-                "return document.body.dataset.failed"))
-            said = driver.find_element("id", "trouble").text
-            if "needs WebAssembly" not in said:
-                fail(f"without WebAssembly the page says {said!r}")
-            print("without JavaScript or WebAssembly the page says so")
-        finally:
-            driver.quit()
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(1, profile)
-        try:
-            driver.get("file://" + os.path.abspath(site) + "/index.html")
-            wait_for("the message", lambda: driver.execute_script(
-                "return document.body.dataset.failed"))
-            said = driver.find_element("id", "trouble").text
-            if "serve" not in said:
-                fail(f"over file:// the page says {said!r}")
-            print("over file:// the page says to serve it")
-        finally:
-            driver.quit()
+    with opened_browser(1) as driver:
+        driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        driver.get(origin + "/")
+        said = driver.find_element("tag name", "body").text
+        if "needs JavaScript" not in said:
+            fail(f"without JavaScript the page says {said!r}")
+        driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete window.WebAssembly;"})
+        driver.get(origin + "/?no-wasm")
+        wait_for("the message", lambda: driver.execute_script(
+            "return document.body.dataset.failed"))
+        said = driver.find_element("id", "trouble").text
+        if "needs WebAssembly" not in said:
+            fail(f"without WebAssembly the page says {said!r}")
+        print("without JavaScript or WebAssembly the page says so")
+    with opened_browser(1) as driver:
+        driver.get("file://" + os.path.abspath(site) + "/index.html")
+        wait_for("the message", lambda: driver.execute_script(
+            "return document.body.dataset.failed"))
+        said = driver.find_element("id", "trouble").text
+        if "serve" not in said:
+            fail(f"over file:// the page says {said!r}")
+        print("over file:// the page says to serve it")
     server = start_server(site, "/games/veltor/")
     try:
-        with tempfile.TemporaryDirectory() as profile:
-            driver = browser(1, profile)
-            try:
-                open_page(driver, f"http://127.0.0.1:{server.server_address[1]}/games/veltor/")
-                play(driver, "p 150 90 left")
-                if humans(driver) != [12]:
-                    fail("from a sub-path the page does not play")
-                print("from a sub-path: loads and plays")
-            finally:
-                driver.quit()
+        with opened_browser(1) as driver:
+            open_page(driver, f"http://127.0.0.1:{server.server_address[1]}/games/veltor/")
+            play(driver, "p 150 90 left")
+            if humans(driver) != [12]:
+                fail("from a sub-path the page does not play")
+            print("from a sub-path: loads and plays")
     finally:
         server.shutdown()
 
@@ -608,50 +584,47 @@ def main():
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     try:
         for ratio in (1, 2):
-            with tempfile.TemporaryDirectory() as profile:
-                driver = browser(ratio, profile)
-                try:
-                    open_page(driver, origin + "/")
-                    if driver.title != "Veltor":
-                        fail(f"the page's title is {driver.title!r}")
-                    fresh = Image.open(os.path.join(reference, "fresh.png")).convert("RGB")
-                    if ratio == 2:
-                        fresh = fresh.resize((600, 600), Image.NEAREST)
-                    same(board_shot(driver), fresh, f"the fresh board at ratio {ratio}")
-                    if ratio == 1:
-                        for name, events in sequences(sequence_file):
-                            if "r" in [e.split()[0] for e in events.split(";") if e.strip()]:
-                                continue
-                            open_page(driver, origin + "/")
-                            play(driver, events)
-                            expected = Image.open(os.path.join(reference, name + ".png"))
-                            same(board_shot(driver), expected.convert("RGB"), name)
-                            tables = open(os.path.join(reference, name + ".txt")).read().split()
-                            if [str(o) for o in owners(driver)] != tables:
-                                fail(f"{name}: the tables differ from the desktop's")
-                            words = open(os.path.join(reference, name + ".words")).read().strip()
-                            live = driver.execute_script(
-                                "return document.getElementById('board-status').textContent")
-                            if live != words:
-                                fail(f"{name}: the live region says {live!r}, the desktop "
-                                     f"{words!r}")
-                            print(f"{name}: the same board and tables as the desktop")
+            with opened_browser(ratio) as driver:
+                open_page(driver, origin + "/")
+                if driver.title != "Veltor":
+                    fail(f"the page's title is {driver.title!r}")
+                fresh = Image.open(os.path.join(reference, "fresh.png")).convert("RGB")
+                if ratio == 2:
+                    fresh = fresh.resize((600, 600), Image.NEAREST)
+                same(board_shot(driver), fresh, f"the fresh board at ratio {ratio}")
+                if ratio == 1:
+                    for name, events in sequences(sequence_file):
+                        if "r" in [e.split()[0] for e in events.split(";") if e.strip()]:
+                            continue
                         open_page(driver, origin + "/")
-                        check_dialogs(driver)
-                        print("win and About dialogs as they should be")
-                        check_ratios(origin, Image.open(os.path.join(reference, "fresh.png")).convert("RGB"))
-                        check_ratio_change(origin, reference)
-                        check_inputs(origin)
-                        check_reload(origin)
-                        check_update(site)
-                        check_trouble(origin, site)
-                        check_large_font(origin)
-                        check_exports(origin)
-                    check_requests_and_policy(driver, origin)
-                    print(f"ratio {ratio}: the fresh board as on the desktop, nothing from "
-                          "elsewhere, no policy broken")
-                finally:
-                    driver.quit()
+                        play(driver, events)
+                        expected = Image.open(os.path.join(reference, name + ".png"))
+                        same(board_shot(driver), expected.convert("RGB"), name)
+                        tables = open(os.path.join(reference, name + ".txt")).read().split()
+                        if [str(o) for o in owners(driver)] != tables:
+                            fail(f"{name}: the tables differ from the desktop's")
+                        words = open(os.path.join(reference, name + ".words")).read().strip()
+                        live = driver.execute_script(
+                            "return document.getElementById('board-status').textContent")
+                        if live != words:
+                            fail(f"{name}: the live region says {live!r}, the desktop "
+                                 f"{words!r}")
+                        print(f"{name}: the same board and tables as the desktop")
+                    open_page(driver, origin + "/")
+                    check_dialogs(driver)
+                    print("win and About dialogs as they should be")
+                check_requests_and_policy(driver, origin)
+                print(f"ratio {ratio}: the fresh board as on the desktop, nothing from "
+                      "elsewhere, no policy broken")
+        fresh = Image.open(os.path.join(reference, "fresh.png")).convert("RGB")
+        check_ratios(origin, fresh)
+        check_ratio_change(origin, reference)
+        check_inputs(origin)
+        check_reload(origin)
+        check_update(site)
+        check_trouble(origin, site)
+        check_large_font(origin)
+        check_exports(origin)
     finally:
         server.shutdown()
     print("web edition test passed")

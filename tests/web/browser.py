@@ -499,6 +499,23 @@ def check_large_font(origin):
         print("a 20 px minimum font: menus on one line each, About's texts apart")
 
 
+# On a touch screen every control is at least 44 CSS pixels high.
+def check_coarse_pointer(origin):
+    with opened_browser(1) as driver:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+        open_page(driver, origin + "/")
+        driver.execute_script("document.querySelector('.menu .title').click()")
+        low = driver.execute_script(
+            "return Array.prototype.map.call(document.querySelectorAll("
+            "'.menubar button, .items:not([hidden]) button, #win-ok, #about-ok'),"
+            " function (b) { return [b.id || b.textContent, b.getBoundingClientRect().height]; })"
+            ".filter(function (e) { return e[1] > 0 && e[1] < 44; });")
+        if low:
+            fail(f"on a touch screen these controls are under 44 CSS pixels: {low}")
+        print("touch screen: every control at least 44 CSS pixels high")
+
+
 # The exports, called from the console with nonsense, change nothing and raise no trap; after
 # a start that failed nothing plays.
 def check_exports(origin):
@@ -625,6 +642,7 @@ def main():
         check_trouble(origin, site)
         check_large_font(origin)
         check_exports(origin)
+        check_coarse_pointer(origin)
     finally:
         server.shutdown()
     print("web edition test passed")

@@ -51,6 +51,18 @@ for (const ratio of ratios) {
       return out;
     });
     seen.ratio = Number(ratio);
+    // Another ratio after load, as a zoom or another screen gives: the board drawn again.
+    if (process.env.VELTOR_RATIO_AFTER && ratio === ratios[0]) {
+      const before = seen.scale;
+      await page.setViewport({ width: 600, height: 600,
+                               deviceScaleFactor: Number(process.env.VELTOR_RATIO_AFTER) });
+      await page.waitForFunction((s) => Number(document.body.dataset.scale) !== s,
+                                 { timeout: 20000 }, before);
+      seen.after = await page.evaluate(() => ({
+        scale: Number(document.body.dataset.scale),
+        pixels: document.getElementById("board").toDataURL("image/png"),
+      }));
+    }
     seen.errors = errors;
     console.log(JSON.stringify(seen));
   } finally {

@@ -39,7 +39,8 @@ def main():
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     try:
         run = subprocess.run(["node", os.path.join(node, "firefox.mjs"), origin, *RATIOS],
-                             capture_output=True, text=True, timeout=600)
+                             capture_output=True, text=True, timeout=600,
+                             env=dict(os.environ, VELTOR_RATIO_AFTER="3"))
         if run.returncode != 0:
             fail(f"the Firefox driver failed:\n{run.stderr}")
         seen = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
@@ -63,6 +64,15 @@ def main():
             if s["errors"]:
                 fail(f"{what}: the console says {s['errors']}")
             print(f"{what}: the board at scale {k}, one to one; a press plays")
+            if "after" in s:
+                # Ratio 3 after the press: the board drawn again from the tables at the new
+                # scale, as the desktop's full repaint draws it.
+                k = s["after"]["scale"]
+                image = Image.open(io.BytesIO(base64.b64decode(s["after"]["pixels"].split(",", 1)[1])))
+                repainted = Image.open(os.path.join(reference, "repainted.png")).convert("RGB")
+                if image.convert("RGB").tobytes() != repainted.resize((300 * k, 300 * k), Image.NEAREST).tobytes():
+                    fail(f"{what}: after the ratio changed to 3 the board is not drawn again at scale {k}")
+                print(f"{what}: changed to ratio 3 after load, drawn again at scale {k}")
     finally:
         server.shutdown()
     print("Firefox test passed")

@@ -147,12 +147,7 @@ void TVeltor::Answer(view::PressOutcome outcome) {
 }
 
 void TVeltor::ShowCursorMark() {
-    if (!view::CursorShown) {
-        PaintBox1->SetMark(std::nullopt);
-        return;
-    }
-    const view::MarkBox m = view::CursorMark();
-    PaintBox1->SetMark(QRect(QPoint(m.x1, m.y1), QPoint(m.x2 - 1, m.y2 - 1)));
+    PaintBox1->SetMark(view::CursorShown ? std::optional(view::CursorMark()) : std::nullopt);
 }
 
 // A key held down when the message opens does not close it: its repeats are swallowed.

@@ -10,29 +10,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <new>
 
 #include "app/exposed_region.h"
-#include "view/keyboard.h"
+#include "view/hit_test.h"
 
 namespace {
-
-// Event positions are fractional under screen scaling and may lie far outside the widget;
-// the board pixel is the one whose block holds the point, and coordinates beyond the int
-// range are clamped rather than converted with undefined behaviour.
-int BoardPixel(double coordinate) {
-    constexpr double lowest = std::numeric_limits<int>::min();
-    constexpr double highest = std::numeric_limits<int>::max();
-    const double floored = std::floor(coordinate);
-    if (!(floored >= lowest)) {
-        return std::numeric_limits<int>::min();
-    }
-    if (floored >= highest) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(floored);
-}
 
 // The device pixels that a box of widget pixels covers, whole ones at its edges.
 QRect DeviceBox(const QRect& box, double ratio) {
@@ -73,11 +56,9 @@ void TPaintBox::ShowDrawing() {
 
 // A new surface is painted whole, whatever the region.
 void TPaintBox::Exposed(const QRegion& region) {
-    const bool fresh = MakeSurfaceIfStale();
-    if (fresh && OnPaint) {
-        OnPaint();
-    } else if (OnPaint) {
-        for (const QRect& r : region.intersected(rect())) {
+    const QRegion area = MakeSurfaceIfStale() ? QRegion(rect()) : region.intersected(rect());
+    if (OnPaint) {
+        for (const QRect& r : area) {
             canvas_->SetClip(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
             OnPaint();
         }
@@ -148,16 +129,18 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     PaintMark(painter, ratio);
 }
 
-void TPaintBox::SetMark(std::optional<QRect> box) {
+void TPaintBox::SetMark(std::optional<view::MarkBox> box) {
     if (box == mark_) {
         return;
     }
-    if (mark_) {
-        update(*mark_);
-    }
+    UpdateMark();
     mark_ = box;
+    UpdateMark();
+}
+
+void TPaintBox::UpdateMark() {
     if (mark_) {
-        update(*mark_);
+        update(QRect(QPoint(mark_->x1, mark_->y1), QPoint(mark_->x2 - 1, mark_->y2 - 1)));
     }
 }
 
@@ -168,12 +151,8 @@ void TPaintBox::PaintMark(QPainter& painter, double ratio) const {
         return;
     }
     const auto device = [ratio](int v) { return view::RasterCanvas::DeviceExtent(v, ratio); };
-    const QRect& m = *mark_;
+    const auto [left, top, right, bottom] = *mark_;
     const int t = view::kMarkThickness;
-    const int left = m.left();
-    const int top = m.top();
-    const int right = m.right() + 1;
-    const int bottom = m.bottom() + 1;
     const QColor colour(view::kWhite.red, view::kWhite.green, view::kWhite.blue);
     const auto fill = [&](int x1, int y1, int x2, int y2) {
         painter.fillRect(
@@ -189,8 +168,8 @@ void TPaintBox::PaintMark(QPainter& painter, double ratio) const {
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
     constexpr Qt::MouseButtons playing = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
     if (OnMouseDown && playing.testFlag(event->button())) {
-        OnMouseDown(event->button(), event->modifiers(), BoardPixel(event->position().x()),
-                    BoardPixel(event->position().y()));
+        OnMouseDown(event->button(), event->modifiers(), view::BoardPixel(event->position().x()),
+                    view::BoardPixel(event->position().y()));
     }
 }
 
@@ -220,22 +199,18 @@ void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
 
 void TPaintBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (mark_) {
-        update(*mark_);
-    }
+    UpdateMark();
 }
 
 void TPaintBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     heldKey_ = 0;
-    if (mark_) {
-        update(*mark_);
-    }
+    UpdateMark();
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) {
-        OnMouseMove(event->buttons(), event->modifiers(), BoardPixel(event->position().x()),
-                    BoardPixel(event->position().y()));
+        OnMouseMove(event->buttons(), event->modifiers(), view::BoardPixel(event->position().x()),
+                    view::BoardPixel(event->position().y()));
     }
 }

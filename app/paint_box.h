@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "view/keyboard.h"
 #include "view/raster_canvas.h"
 
 class QRegion;
@@ -38,9 +39,8 @@ class TPaintBox final : public QWidget {
     // The board's pixels, at the widget's device pixel ratio.
     const QImage& Surface();
 
-    // The keyboard cursor's mark (board pixels), drawn over the board while it has the
-    // focus, or none.
-    void SetMark(std::optional<QRect> box);
+    // The keyboard cursor's mark, drawn over the board while it has the focus, or none.
+    void SetMark(std::optional<view::MarkBox> box);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -59,11 +59,12 @@ class TPaintBox final : public QWidget {
     // True when the surface had to be made anew (first use, another scale); it is then blank.
     bool MakeSurfaceIfStale();
     void PaintMark(QPainter& painter, double ratio) const;
+    void UpdateMark();
 
     view::PixelBuffer pixels_;
     QImage surface_;  // the same pixels, as Qt paints them
     std::unique_ptr<view::RasterCanvas> canvas_;
     QPointer<QWindow> watched_;  // the window whose exposures reach the board
-    std::optional<QRect> mark_;
+    std::optional<view::MarkBox> mark_;
     int heldKey_ = 0;  // the key whose first press came to the board, while it is down
 };

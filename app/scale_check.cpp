@@ -9,11 +9,11 @@
 
 namespace {
 
-[[noreturn]] void Refuse(const char* what) {
+[[noreturn]] void Refuse(const char* what, double lowest) {
     std::fprintf(stderr,
                  "veltor: %s cannot show the board: a scale factor must be a number from %g to "
                  "%g\n",
-                 what, kSmallestScale, kLargestScale);
+                 what, lowest, kLargestScale);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -33,7 +33,7 @@ void CheckScaleFactor() {
     if (end == text.constData() || *end != '\0' || errno == ERANGE || !std::isfinite(factor) ||
         factor < kSmallestScale || factor > kLargestScale) {
         const QByteArray what = "QT_SCALE_FACTOR=" + text;
-        Refuse(what.constData());
+        Refuse(what.constData(), kSmallestScale);
     }
     if (factor < 1) {
         qputenv("QT_SCALE_FACTOR", "1");
@@ -46,6 +46,6 @@ void CheckScreenScale() {
     if (!std::isfinite(scale) || scale < 1 || scale > kLargestScale) {
         char what[64];
         std::snprintf(what, sizeof what, "the screen's scale %g", scale);
-        Refuse(what);
+        Refuse(what, 1);
     }
 }

@@ -1,11 +1,26 @@
 #include "view/hit_test.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "view/board_geometry.h"
 
 namespace view {
+
+int BoardPixel(double coordinate) {
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    const double floored = std::floor(coordinate);
+    if (!(floored >= lowest)) {
+        return std::numeric_limits<int>::min();
+    }
+    if (floored >= highest) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(floored);
+}
 
 // Quotients truncate toward zero, so the negative dividends near the two top corners give 0:
 // that is what hands the top-left corner triangle to position 1 and the top-right one to

@@ -21,6 +21,7 @@ extern bool CursorShown;
 // centred on the cursor's crossing point. Front ends draw it over the board, never into it.
 struct MarkBox {
     int x1, y1, x2, y2;
+    friend constexpr bool operator==(MarkBox, MarkBox) = default;
 };
 inline constexpr int kMarkThickness = 2;
 MarkBox CursorMark();

@@ -47,7 +47,7 @@
     var frame = document.querySelector(".window");
     var context = board.getContext("2d", { alpha: false });
     var scale = 0;
-    var history = [];  // every input so far, replayed on a reload to give the same board
+    var inputs = [];  // every input that changed anything, replayed on a reload
 
     // Puts what was drawn on the canvas, and only that, and tells a screen reader of a
     // change. True when anything was drawn.
@@ -80,11 +80,14 @@
     }
 
     // The canvas at `scale` device pixels per board pixel, placed on whole device pixels so
-    // that no pixel is shown smoothed.
+    // that no pixel is shown smoothed. A canvas given a size is cleared, even the size it
+    // has, so it is given one only when the board's changed.
     function place() {
       var ratio = window.devicePixelRatio || 1;
-      board.width = _veltor_width();
-      board.height = _veltor_height();
+      if (board.width !== _veltor_width() || board.height !== _veltor_height()) {
+        board.width = _veltor_width();
+        board.height = _veltor_height();
+      }
       var size = board.width / ratio;
       frame.style.setProperty("--board", size + "px");
       board.style.marginLeft = board.style.marginTop = "0px";
@@ -100,7 +103,7 @@
       var wanted = fittingScale();
       if (wanted !== scale && _veltor_rescale(wanted)) {
         scale = wanted;
-        history.push(["r"]);  // a full repaint, as on a reload it must be made again
+        inputs.push(["r"]);  // a full repaint, as on a reload it must be made again
         save();
         place();
         show();
@@ -126,7 +129,7 @@
 
     function save() {
       try {
-        sessionStorage.setItem(SAVED, JSON.stringify(history));
+        sessionStorage.setItem(SAVED, JSON.stringify(inputs));
       } catch (e) {
         // A full or refused storage costs only the game's survival of a reload.
       }
@@ -150,7 +153,7 @@
       var cursorShown = _veltor_cursor_shown();
       var outcome = act(input);
       if (show() || input[0] !== "m" || cursorShown) {
-        history.push(input);
+        inputs.push(input);
         save();
       }
       if (outcome === COMPUTER_WINS) {
@@ -173,8 +176,8 @@
         return [];
       }
       try {
-        var inputs = JSON.parse(sessionStorage.getItem(SAVED) || "[]");
-        return Array.isArray(inputs) ? inputs.filter(function (input) {
+        var kept = JSON.parse(sessionStorage.getItem(SAVED) || "[]");
+        return Array.isArray(kept) ? kept.filter(function (input) {
           return Array.isArray(input) && /^[mpknr]$/.test(input[0]);
         }) : [];
       } catch (e) {
@@ -187,8 +190,8 @@
       trouble("Veltor could not draw its board. Reload the page to try again.");
       return;
     }
-    history = saved();
-    history.forEach(act);
+    inputs = saved();
+    inputs.forEach(act);
     save();
     place();
     show();  // the whole board: its first paint and what the inputs drew on it

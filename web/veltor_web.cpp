@@ -23,7 +23,6 @@
 // Nothing plays before a start has succeeded.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -64,13 +63,13 @@ std::optional<int> WholeNumber(double v, int lo, int hi) {
     return static_cast<int>(v);
 }
 
-// A board pixel from a page coordinate; none for one that is not finite. Far outside the
-// board it is clamped, which changes no answer of the hit test.
+// A board pixel from a page coordinate, as the desktop takes a pointer's; none for one that
+// is not finite.
 std::optional<int> Pixel(double v) {
     if (!std::isfinite(v)) {
         return std::nullopt;
     }
-    return static_cast<int>(std::clamp(std::floor(v), -1e6, 1e6));
+    return view::BoardPixel(v);
 }
 
 bool MakeSurface(double asked) {

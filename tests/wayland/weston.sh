@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # The program on a real Wayland compositor, headless weston: the first frame shows the fresh
 # board, the toplevel's app id is the desktop id, and the About dialog's toplevel has the
-# game window's as its parent. No input is sent: weston's headless back end has no seat that
-# a test could drive.
+# game window's as its parent; then the compositor goes away under the program. No input is
+# sent: weston's headless back end has no seat that a test could drive.
 #   weston.sh PROGRAM ABOUT_TEST_PROGRAM
 set -uo pipefail
+. "$(dirname "$0")/../x11/lib.sh"
 program=$1 about_test=$2
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -85,16 +82,4 @@ sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended before the compositor: $(tail -n 2 "$work/lost.log")"
 kill "$compositor"
 wait "$compositor" 2>/dev/null
-deadline=$((SECONDS + 20))
-while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
-kill -0 "$pid" 2>/dev/null && fail "the program outlived the compositor"
-wait "$pid"
-status=$?
-pid=
-last=$(tail -n 1 "$work/lost.log")
-[ $status -eq 1 ] || fail "compositor killed: status $status ($last)"
-case $last in
-    "veltor: the connection to the display was lost"*) ;;
-    *) fail "compositor killed: the last line is '$last'" ;;
-esac
-echo "weston killed: status 1: $last"
+expect_end "weston killed" "the connection to the display was lost" "$work/lost.log"

@@ -325,6 +325,14 @@ def check_ratio_change(origin, reference):
         open_page(driver, origin + "/")
         before = page_scale(driver)
         play(driver, "m 150 90; p 150 90 left")
+        # A window a little larger, with room for no larger scale: the board stays as drawn.
+        board = canvas_pixels(driver)
+        driver.set_window_size(640, 640)
+        wait_for("the resize", lambda: driver.execute_script("return window.innerWidth") > 600)
+        time.sleep(0.2)
+        if page_scale(driver) != before:
+            fail("a slightly larger window changed the scale")
+        same(canvas_pixels(driver), board, "after the window was resized")
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 0, "height": 0, "deviceScaleFactor": 3, "mobile": False})
         wait_for("the board at the new ratio", lambda: page_scale(driver) != before)
@@ -555,6 +563,15 @@ def check_exports(origin):
               "start nothing plays")
 
 
+# The page opened at `address` gives up and says `words` in its message.
+def expect_trouble(driver, address, words, what):
+    driver.get(address)
+    wait_for("the message", lambda: driver.execute_script("return document.body.dataset.failed"))
+    said = driver.find_element("id", "trouble").text
+    if words not in said:
+        fail(f"{what} the page says {said!r}")
+
+
 # Without JavaScript, without WebAssembly, over file:// and from a sub-path.
 def check_trouble(origin, site):
     with opened_browser(1) as driver:
@@ -566,20 +583,11 @@ def check_trouble(origin, site):
         driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": "delete window.WebAssembly;"})
-        driver.get(origin + "/?no-wasm")
-        wait_for("the message", lambda: driver.execute_script(
-            "return document.body.dataset.failed"))
-        said = driver.find_element("id", "trouble").text
-        if "needs WebAssembly" not in said:
-            fail(f"without WebAssembly the page says {said!r}")
+        expect_trouble(driver, origin + "/?no-wasm", "needs WebAssembly", "without WebAssembly")
         print("without JavaScript or WebAssembly the page says so")
     with opened_browser(1) as driver:
-        driver.get("file://" + os.path.abspath(site) + "/index.html")
-        wait_for("the message", lambda: driver.execute_script(
-            "return document.body.dataset.failed"))
-        said = driver.find_element("id", "trouble").text
-        if "serve" not in said:
-            fail(f"over file:// the page says {said!r}")
+        expect_trouble(driver, "file://" + os.path.abspath(site) + "/index.html", "serve",
+                       "over file://")
         print("over file:// the page says to serve it")
     server = start_server(site, "/games/veltor/")
     try:

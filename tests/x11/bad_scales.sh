@@ -6,15 +6,9 @@ set -uo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb
 err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+trap 'kill ${pid:-} 2>/dev/null; rm -f "$err"' EXIT
 for factor in 0 nan inf -1 0.0001 10000 1e400 abc; do
-    QT_SCALE_FACTOR=$factor timeout 10 "$program" >/dev/null 2>"$err"
-    status=$?
-    last=$(tail -n 1 "$err")
-    [ $status -eq 1 ] || fail "QT_SCALE_FACTOR=$factor: status $status, not 1 ($last)"
-    case $last in
-        "veltor: QT_SCALE_FACTOR=$factor "*) ;;
-        *) fail "QT_SCALE_FACTOR=$factor: the last line is '$last'" ;;
-    esac
-    echo "QT_SCALE_FACTOR=$factor: $last"
+    QT_SCALE_FACTOR=$factor "$program" >/dev/null 2>"$err" &
+    pid=$!
+    expect_end "QT_SCALE_FACTOR=$factor" "QT_SCALE_FACTOR=$factor cannot show the board" "$err"
 done

@@ -35,24 +35,6 @@ stop_server() {
     server=
 }
 
-# expect_end WHAT WORDS: the program (pid, its error output in $work/err) ends within 20 s
-# with status 1 and its last line starts "veltor: " and holds WORDS.
-expect_end() {
-    local what=$1 words=$2 deadline=$((SECONDS + 20)) status last
-    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
-    kill -0 "$pid" 2>/dev/null && fail "$what: the program did not end"
-    wait "$pid"
-    status=$?
-    pid=
-    last=$(grep -v '^QStandardPaths' "$work/err" | tail -n 1)
-    [ $status -eq 1 ] || fail "$what: status $status, not 1 ($last)"
-    case $last in
-        "veltor: "*"$words"*) ;;
-        *) fail "$what: the last line is '$last'" ;;
-    esac
-    echo "$what: status 1: $last"
-}
-
 # The display goes away in the middle of a game, during a hover sweep, with About up and with
 # the win message up.
 for state in mid-game sweep about win; do
@@ -89,7 +71,7 @@ for state in mid-game sweep about win; do
             ;;
     esac
     stop_server
-    expect_end "the X server killed, $state" "connection to the display was lost"
+    expect_end "the X server killed, $state" "connection to the display was lost" "$work/err"
 done
 
 # A display that refuses the program: it lacks the server's cookie.
@@ -98,12 +80,12 @@ printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$(od -An -N16 -tx1 /dev/urandom | tr -d
 start_server 24 -auth "$work/cookie"
 XAUTHORITY=$work/nothing "$program" 2>"$work/err" &
 pid=$!
-expect_end "a display that refuses the program" "did not accept the connection"
+expect_end "a display that refuses the program" "did not accept the connection" "$work/err"
 stop_server
 
 # A display of 256 colours.
 start_server 8
 "$program" 2>"$work/err" &
 pid=$!
-expect_end "a depth-8 display" "bits per pixel"
+expect_end "a depth-8 display" "bits per pixel" "$work/err"
 stop_server

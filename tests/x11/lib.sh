@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Helpers for tests that drive the real program in an X server (run under xvfb-run).
+# Helpers for tests that drive the real program in an X server (run under xvfb-run); the
+# Wayland test uses fail and expect_end.
 # Waits poll the screen until a deadline instead of sleeping for a guessed time.
 
 fail() {
@@ -119,4 +120,23 @@ start_game() {
     by=$((wy + wh - 320 + 13))
     wait_for_pixel $((bx + 15)) $((by + 15)) 008080 || fail "the teal board never showed"
     wait_for_pixel $((bx + 30)) $((by + 30)) 00FF00 || fail "the opening link is missing"
+}
+
+# expect_end WHAT WORDS ERRORS: the program (pid; its error output in the file ERRORS) ends
+# within 20 s with status 1, not by a signal, and its last line starts "veltor: " and holds
+# WORDS. Clears pid.
+expect_end() {
+    local what=$1 words=$2 errors=$3 deadline=$((SECONDS + 20)) status last
+    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && fail "$what: the program did not end"
+    wait "$pid"
+    status=$?
+    pid=
+    last=$(grep -v '^QStandardPaths' "$errors" | tail -n 1)
+    [ $status -eq 1 ] || fail "$what: status $status, not 1 ($last)"
+    case $last in
+        "veltor: "*"$words"*) ;;
+        *) fail "$what: the last line is '$last'" ;;
+    esac
+    echo "$what: status 1: $last"
 }

@@ -247,7 +247,18 @@ def check_dialogs(driver):
         fail(f"the win dialog shows {texts}")
     if described(driver, "win") != "I'm sorry but I win":
         fail(f"the win dialog's description is {described(driver, 'win')!r}")
-    driver.execute_script("document.getElementById('win-ok').click()")
+    # A click on the board beside the message leaves the focus on OK, and Enter closes it.
+    wait_for("OK to have the focus", lambda: active(driver) == "win-ok")
+    mouse(driver, "mousePressed", 10, 280, "left", 1)
+    mouse(driver, "mouseReleased", 10, 280, "left", 0)
+    if active(driver) != "win-ok":
+        fail(f"a click on the board moved the focus from OK to {active(driver)!r}")
+    for kind, text in (("keyDown", "\r"), ("keyUp", "")):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": kind, "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13,
+            "text": text})
+    wait_for("Enter to close the win message", lambda: not driver.execute_script(
+        "return document.getElementById('win').open"))
 
     driver.execute_script("document.querySelectorAll('.menu .title')[1].click();"
                           "document.getElementById('about').click();")

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -25,7 +26,12 @@ bool SaysConnectionLost(const QString& message) {
 
 QtMessageHandler qtHandler = nullptr;
 
+// Qt's Wayland plugin says the connection broke from more than one thread at once; one lock
+// around every message keeps the program's line last, since the first thread to report the
+// loss ends the process still holding it.
 void PassOnAndReport(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static std::mutex one;
+    const std::lock_guard<std::mutex> hold(one);
     if (qtHandler != nullptr) {
         qtHandler(type, context, message);
     }

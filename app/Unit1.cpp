@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
-#include "app/accessibility.h"
-
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -20,7 +19,41 @@ QColor LinkColourOn(const QColor& background) {
     return background.lightnessF() >= 0.5f ? QColor(Qt::blue) : QColor(138, 180, 248);
 }
 
+// The link label: a link, not static text, whose one action is the click. It stays out of
+// the focus chain; its action is reached through the accessibility tree.
+class LinkAccessible final : public QAccessibleWidget {
+  public:
+    explicit LinkAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return Label()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && Label()->OnClick) {
+            Label()->OnClick();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    TLabel* Label() const { return static_cast<TLabel*>(widget()); }
+};
+
 }  // namespace
+
+QAccessibleInterface* LinkAccessibleFor(QObject* object) {
+    if (auto* label = qobject_cast<TLabel*>(object); label != nullptr && label->IsLink()) {
+        return new LinkAccessible(label);
+    }
+    return nullptr;
+}
 
 TLabel::TLabel(const QString& text, QWidget* parent) : TLabel(text, parent, {}, false) {}
 
@@ -84,7 +117,6 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About"));
     setFont(DialogFont());
-    InstallAccessibility();
     setFixedSize(321, 171);
     move(195, 99);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <functional>
 
+class QAccessibleInterface;
 class QPushButton;
 
 // A label with the click and pointer-movement events the link label needs. Whether it is a
@@ -34,6 +35,10 @@ class TLabel final : public QLabel {
     const bool isLink_;
     bool pressed_ = false;
 };
+
+// The accessible interface of a link label, for the accessibility factory: a link, not
+// static text, whose one action is the click. Null for any other object.
+QAccessibleInterface* LinkAccessibleFor(QObject* object);
 
 // A group box whose pointer-movement event fires only where none of its labels lies.
 class TGroupBox final : public QGroupBox {

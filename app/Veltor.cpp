@@ -14,11 +14,9 @@
 #include "app/accessibility.h"
 #include "app/frame_extents.h"
 #include "app/held_keys.h"
-#include "game/tables.h"
-#include "view/board_painting.h"
-#include "view/hover.h"
+#include "game/lattice.h"
+#include "view/board_geometry.h"
 #include "view/input.h"
-#include "view/keyboard.h"
 
 TVeltor* Veltor = nullptr;
 
@@ -64,7 +62,8 @@ TVeltor::TVeltor(QWidget* parent)
     PaintBox1->OnKeyDown = [this](int key, Qt::KeyboardModifiers shift, bool repeat) {
         return PaintBox1KeyDown(key, shift, repeat);
     };
-    InstallAccessibility();
+    PaintBox1->OnKeyUp = [this](int key) { PaintBox1KeyUp(key); };
+    PaintBox1->OnExit = [this] { PaintBox1Exit(); };
     PaintBox1->setAccessibleName(QStringLiteral("Board"));
     BuildMenu();
     FormCreate();
@@ -84,17 +83,15 @@ void TVeltor::BuildMenu() {
 }
 
 void TVeltor::FormCreate() {
-    view::UseGameCellSize();
+    view::StartGame();
     PaintBox1->resize(game::kLatticeMax * view::CellWidth, game::kLatticeMax * view::CellHeight);
     centralWidget()->setFixedSize(PaintBox1->width() + 10, PaintBox1->height() + 20);
     // The client size is fixed; the frame and the menu bar come on top of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    game::ResetGame();
 }
 
 void TVeltor::NewGame1Click() {
-    game::ResetGame();
-    PaintBox1Paint();
+    view::NewGame(PaintBox1->UpToDateCanvas());
     PaintBox1->ShowDrawing();
     ShowCursorMark();
     AnnounceBoard(PaintBox1, BoardNews::kNewGame);
@@ -111,28 +108,36 @@ void TVeltor::About1Click() {
 }
 
 void TVeltor::PaintBox1Paint() {
-    view::PaintBox1Paint(PaintBox1->Canvas());
+    view::PaintBoard(PaintBox1->UpToDateCanvas());
 }
 
 void TVeltor::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    Answer(view::PressPointer(PaintBox1->Canvas(), X, Y));
+    Answer(view::PressPointer(PaintBox1->UpToDateCanvas(), X, Y));
 }
 
 void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
-    view::MovePointer(PaintBox1->Canvas(), X, Y);
+    view::MovePointer(PaintBox1->UpToDateCanvas(), X, Y);
     Answer(view::PressOutcome::kIgnored);
 }
 
-// A held play key plays once: its repeats are the board's but do nothing.
+// Keys with a modifier are the menus', not the board's.
 bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift, bool repeat) {
     const std::optional<view::Key> boardKey = BoardKey(key);
     if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier || !boardKey) {
         return false;
     }
-    if (!(repeat && *boardKey == view::Key::kPlay)) {
-        Answer(view::PressKey(PaintBox1->Canvas(), *boardKey));
-    }
+    Answer(view::PressKey(PaintBox1->UpToDateCanvas(), *boardKey, repeat));
     return true;
+}
+
+void TVeltor::PaintBox1KeyUp(int key) {
+    if (const std::optional<view::Key> boardKey = BoardKey(key)) {
+        view::ReleaseKey(*boardKey);
+    }
+}
+
+void TVeltor::PaintBox1Exit() {
+    view::BoardLostFocus();
 }
 
 // After every input: what it drew goes on the screen with the cursor's mark, assistive
@@ -147,7 +152,7 @@ void TVeltor::Answer(view::PressOutcome outcome) {
 }
 
 void TVeltor::ShowCursorMark() {
-    PaintBox1->SetMark(view::CursorShown ? std::optional(view::CursorMark()) : std::nullopt);
+    PaintBox1->SetMark(view::ShownCursorMark());
 }
 
 // A key held down when the message opens does not close it: its repeats are swallowed.

@@ -34,6 +34,8 @@ class TVeltor final : public QMainWindow {
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
     bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift, bool repeat);
+    void PaintBox1KeyUp(int key);
+    void PaintBox1Exit();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/accessibility.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <array>
 #include <string>
@@ -9,35 +10,9 @@
 #include "game/lattice.h"
 #include "view/board_painting.h"
 #include "view/keyboard.h"
+#include "view/words.h"
 
 namespace {
-
-// The link label: a link, not static text, whose one action is the click. It stays out of
-// the focus chain; its action is reached through the accessibility tree.
-class LinkAccessible final : public QAccessibleWidget {
-  public:
-    explicit LinkAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return Label()->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& actionName) override {
-        if (actionName == pressAction() && Label()->OnClick) {
-            Label()->OnClick();
-        }
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-  private:
-    TLabel* Label() const { return static_cast<TLabel*>(widget()); }
-};
 
 // One position of the board as a cell named with its words. A screen reader speaks a cell
 // when the focus comes to it and not again while it keeps the focus, so a cell stands for a
@@ -150,15 +125,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* board = qobject_cast<TPaintBox*>(object)) {
         return new BoardAccessible(board);
     }
-    if (auto* label = qobject_cast<TLabel*>(object); label != nullptr && label->IsLink()) {
-        return new LinkAccessible(label);
-    }
-    return nullptr;
+    return LinkAccessibleFor(object);
 }
 
 }  // namespace
 
-void AnnounceBoard(QWidget* board, BoardNews news) {
+void AnnounceBoard(TPaintBox* board, BoardNews news) {
     if (!QAccessible::isActive() || !board->hasFocus()) {
         return;
     }

@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include "app/display_check.h"
-#include "app/display_lost.h"
 #include "app/program_icon.h"
 #include "app/scale_check.h"
 #include "app/startup_style.h"

@@ -1,5 +1,7 @@
 #include "app/display_check.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -72,4 +74,15 @@ DisplayCheck::~DisplayCheck() {
         qt_message_output(m.type, QMessageLogContext(), m.text);
     }
     heldMessages.clear();
+}
+
+void CheckDisplayDepth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->depth() < 24) {
+        std::fprintf(stderr,
+                     "veltor: the display shows %d bits per pixel; the board's colours need 24 "
+                     "(true colour)\n",
+                     screen->depth());
+        std::_Exit(EXIT_FAILURE);
+    }
 }

@@ -10,3 +10,7 @@ class DisplayCheck {
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 };
+
+// The display must show true colour: the board's colours on an 8-bit screen come out black.
+// Otherwise one line and status 1.
+void CheckDisplayDepth();

@@ -1,7 +1,6 @@
 #include "app/display_lost.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -50,15 +49,4 @@ void ReportLostDisplayAtExit() {
 
 void EndingNormally() {
     endingNormally = true;
-}
-
-void CheckDisplayDepth() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && screen->depth() < 24) {
-        std::fprintf(stderr,
-                     "veltor: the display shows %d bits per pixel; the board's colours need 24 "
-                     "(true colour)\n",
-                     screen->depth());
-        std::_Exit(EXIT_FAILURE);
-    }
 }

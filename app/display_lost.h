@@ -6,7 +6,3 @@
 // player. A normal end says nothing.
 void ReportLostDisplayAtExit();
 void EndingNormally();
-
-// The display must show true colour: the board's colours on an 8-bit screen come out black.
-// Otherwise one line and status 1.
-void CheckDisplayDepth();

@@ -13,7 +13,9 @@
 #include <new>
 
 #include "app/exposed_region.h"
+#include "view/device_target.h"
 #include "view/hit_test.h"
+#include "view/keyboard.h"
 
 namespace {
 
@@ -25,6 +27,22 @@ QRect DeviceBox(const QRect& box, double ratio) {
                  QPoint(high(box.right() + 1) - 1, high(box.bottom() + 1) - 1));
 }
 
+// The widget's painter as the target of the cursor's mark, in device pixels.
+class PainterTarget final : public view::DeviceTarget {
+  public:
+    PainterTarget(QPainter& painter, double ratio) : painter_(painter), ratio_(ratio) {}
+
+    double DevicePixelRatio() const override { return ratio_; }
+    void FillDevice(int left, int top, int right, int bottom, std::uint32_t colour) override {
+        painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                          QColor::fromRgb(colour));
+    }
+
+  private:
+    QPainter& painter_;
+    double ratio_;
+};
+
 }  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
@@ -32,7 +50,7 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-view::Canvas& TPaintBox::Canvas() {
+view::Canvas& TPaintBox::UpToDateCanvas() {
     if (MakeSurfaceIfStale() && OnPaint) {
         OnPaint();
     }
@@ -40,7 +58,7 @@ view::Canvas& TPaintBox::Canvas() {
 }
 
 const QImage& TPaintBox::Surface() {
-    Canvas();
+    UpToDateCanvas();
     return surface_;
 }
 
@@ -48,7 +66,7 @@ void TPaintBox::ShowDrawing() {
     if (!canvas_) {
         return;
     }
-    const view::RasterCanvas::Area drawn = canvas_->TakeDrawnArea();
+    const view::BoardBox drawn = canvas_->TakeDrawnArea();
     if (!drawn.IsEmpty()) {
         update(QRect(QPoint(drawn.x1, drawn.y1), QPoint(drawn.x2 - 1, drawn.y2 - 1)));
     }
@@ -129,7 +147,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     PaintMark(painter, ratio);
 }
 
-void TPaintBox::SetMark(std::optional<view::MarkBox> box) {
+void TPaintBox::SetMark(std::optional<view::BoardBox> box) {
     if (box == mark_) {
         return;
     }
@@ -144,24 +162,11 @@ void TPaintBox::UpdateMark() {
     }
 }
 
-// The outline is laid on whole device pixels by the rule that spreads board pixels, so it
-// lines up with the board under it at any scale.
 void TPaintBox::PaintMark(QPainter& painter, double ratio) const {
-    if (!mark_ || !hasFocus()) {
-        return;
+    if (mark_ && hasFocus()) {
+        PainterTarget target(painter, ratio);
+        view::DrawCursorMark(target, *mark_);
     }
-    const auto device = [ratio](int v) { return view::RasterCanvas::DeviceExtent(v, ratio); };
-    const auto [left, top, right, bottom] = *mark_;
-    const int t = view::kMarkThickness;
-    const QColor colour(view::kWhite.red, view::kWhite.green, view::kWhite.blue);
-    const auto fill = [&](int x1, int y1, int x2, int y2) {
-        painter.fillRect(
-            QRect(QPoint(device(x1), device(y1)), QPoint(device(x2) - 1, device(y2) - 1)), colour);
-    };
-    fill(left, top, right, top + t);
-    fill(left, bottom - t, right, bottom);
-    fill(left, top + t, left + t, bottom - t);
-    fill(right - t, top + t, right, bottom - t);
 }
 
 // Only the left, right and middle buttons play; the back and forward buttons do nothing.
@@ -173,16 +178,7 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-// A key that was held down when the board got the focus (when a dialog closed) repeats
-// here without its first press: it is swallowed.
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat() && event->key() != heldKey_) {
-        event->accept();
-        return;
-    }
-    if (!event->isAutoRepeat()) {
-        heldKey_ = event->key();
-    }
     if (OnKeyDown && OnKeyDown(event->key(), event->modifiers(), event->isAutoRepeat())) {
         event->accept();
         return;
@@ -191,8 +187,8 @@ void TPaintBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat() && event->key() == heldKey_) {
-        heldKey_ = 0;
+    if (!event->isAutoRepeat() && OnKeyUp) {
+        OnKeyUp(event->key());
     }
     QWidget::keyReleaseEvent(event);
 }
@@ -204,7 +200,9 @@ void TPaintBox::focusInEvent(QFocusEvent* event) {
 
 void TPaintBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    heldKey_ = 0;
+    if (OnExit) {
+        OnExit();
+    }
     UpdateMark();
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "view/keyboard.h"
+#include "view/board_box.h"
 #include "view/raster_canvas.h"
 
 class QRegion;
@@ -28,19 +28,22 @@ class TPaintBox final : public QWidget {
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
     // A key pressed while the board has the focus, and whether it is a held key's repeat;
-    // false when the board does not use it. A held key repeats here only if its first press
-    // came to the board.
+    // false when the board does not use it.
     std::function<bool(int, Qt::KeyboardModifiers, bool)> OnKeyDown;
+    // A key let go (not a held key's repeat), and the board losing the focus.
+    std::function<void(int)> OnKeyUp;
+    std::function<void()> OnExit;
 
-    // The board's canvas as it stands; a surface made anew gets the full repaint first.
-    view::Canvas& Canvas();
+    // The board's canvas, on a surface that is first made anew, and given the full repaint,
+    // when it no longer fits the widget (the first use, another scale).
+    view::Canvas& UpToDateCanvas();
     // Puts what was drawn since the last call on the screen, and only that.
     void ShowDrawing();
     // The board's pixels, at the widget's device pixel ratio.
     const QImage& Surface();
 
     // The keyboard cursor's mark, drawn over the board while it has the focus, or none.
-    void SetMark(std::optional<view::MarkBox> box);
+    void SetMark(std::optional<view::BoardBox> box);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +68,5 @@ class TPaintBox final : public QWidget {
     QImage surface_;  // the same pixels, as Qt paints them
     std::unique_ptr<view::RasterCanvas> canvas_;
     QPointer<QWindow> watched_;  // the window whose exposures reach the board
-    std::optional<view::MarkBox> mark_;
-    int heldKey_ = 0;  // the key whose first press came to the board, while it is down
+    std::optional<view::BoardBox> mark_;
 };

@@ -1,15 +1,23 @@
 #include "app/program_windows.h"
 
-ProgramWindows::ProgramWindows()
-    : veltor_(std::make_unique<TVeltor>()), form1_(std::make_unique<TForm1>(veltor_.get())) {
-    Veltor = veltor_.get();
-    Form1 = form1_.get();
+#include "app/accessibility.h"
+
+namespace {
+
+TVeltor* MakeGameWindow() {
+    InstallAccessibility();
+    return new TVeltor;
 }
 
-// The dialog goes first, while its parent still exists.
+}  // namespace
+
+// The dialog is the game window's child, so the game window's end is the dialog's too.
+ProgramWindows::ProgramWindows() : veltor_(MakeGameWindow()), form1_(new TForm1(veltor_.get())) {
+    Veltor = veltor_.get();
+    Form1 = form1_;
+}
+
 ProgramWindows::~ProgramWindows() {
     Form1 = nullptr;
-    form1_.reset();
     Veltor = nullptr;
-    veltor_.reset();
 }

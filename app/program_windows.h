@@ -5,8 +5,9 @@
 #include "app/Unit1.h"
 #include "app/Veltor.h"
 
-// The two windows as the program makes them: the game window, then the About dialog, hidden,
-// as its child, so that window managers and compositors keep the dialog with the game.
+// The two windows as the program makes them, once the accessibility factory is in place: the
+// game window, then the About dialog, hidden, as its child, so that window managers and
+// compositors keep the dialog with the game.
 // Each is reachable through its module-level reference for as long as this lives.
 class ProgramWindows {
   public:
@@ -20,5 +21,5 @@ class ProgramWindows {
 
   private:
     std::unique_ptr<TVeltor> veltor_;
-    std::unique_ptr<TForm1> form1_;
+    TForm1* form1_;  // owned by the game window, its parent
 };

@@ -123,7 +123,7 @@ class TestHover : public QObject {
 
     void previewNeverTouchesTheGame() {
         for (const int n : {11, 15, 24}) {
-            view::PlayPressAt(board_->canvas, view::CrossingPixelX(n), view::CrossingPixelY(n));
+            view::PressPointer(board_->canvas, view::CrossingPixelX(n), view::CrossingPixelY(n));
         }
         const game::OwnerTable owners = game::PositionOwner;
         const game::ComputerLinkGrid links = game::ComputerLinks;
@@ -142,7 +142,7 @@ class TestHover : public QObject {
     // before the computer's link is laid across it.
     void pressWithoutAMoveFirstWipesTheOldPreview() {
         view::PaintBox1MouseMove(board_->canvas, 150, 90);
-        QCOMPARE(view::PlayPressAt(board_->canvas, 120, 120), view::PressOutcome::kPlayed);
+        QCOMPARE(view::PressPointer(board_->canvas, 120, 120), view::PressOutcome::kPlayed);
         QCOMPARE(game::PositionOwner[16], int{game::kHuman});
         QCOMPARE(game::PositionOwner[12], int{game::kComputer});
         QCOMPARE(board_->At(135, 90), kBlack);
@@ -153,7 +153,7 @@ class TestHover : public QObject {
 
     void pressAfterAMoveDrawsWhatItAlwaysDid() {
         view::PaintBox1MouseMove(board_->canvas, 120, 120);
-        view::PlayPressAt(board_->canvas, 120, 120);
+        view::PressPointer(board_->canvas, 120, 120);
         BoardImage expected;
         view::PaintBox1Paint(expected.canvas);
         view::DrawHumanLink(expected.canvas, 16);

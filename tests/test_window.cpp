@@ -172,7 +172,7 @@ class TestWindow : public QObject {
         BoardImage fresh;
         view::PaintBox1Paint(fresh.canvas);
         game::PositionOwner[12] = game::kHuman;
-        view::DrawHumanLink(window_->PaintBox1->Canvas(), 12);
+        view::DrawHumanLink(window_->PaintBox1->UpToDateCanvas(), 12);
         QCOMPARE(SurfaceAt(*window_, 150, 90), view::kRed);
         window_->NewGame1->trigger();
         QCOMPARE(game::PositionOwner[12], 0);

@@ -17,10 +17,12 @@ bool IsFreePosition(int n) {
     return n != 0 && game::PositionOwner[n] == game::kFree;
 }
 
-// Teal over the red, then the grid line and the two end dots again. The perpendicular grid
-// line through the crossing point stays broken until the next full repaint.
+// Teal over the red at the preview's own width, then the grid line and the two end dots
+// again. The perpendicular grid line through the crossing point stays broken until the next
+// full repaint.
 void WipeLastPreview(Canvas& canvas) {
     const game::LatticeSegment last = game::HumanSegment(HoverRow, HoverCol);
+    canvas.SetPenWidth(3);
     canvas.SetPenColour(kTeal);
     DrawSegment(canvas, last);
     canvas.SetPenColour(kBlack);
@@ -30,24 +32,12 @@ void WipeLastPreview(Canvas& canvas) {
     DrawDot(canvas, last.to);
 }
 
-}  // namespace
-
-void PaintBox1MouseMove(Canvas& canvas, int X, int Y) {
-    if (IsFreePosition(PositionAt(X, Y))) {
-        ShowHoverLink(canvas, X, Y);
-    }
-}
-
-void ShowHoverLink(Canvas& canvas, int X, int Y) {
-    const int n = PositionAt(X, Y);
-    if (n == 0) {
-        return;
-    }
+// The preview of position n (not 0), which lies under pointer pixel (X, Y).
+void ShowHoverLinkOf(Canvas& canvas, int n, int X, int Y) {
     const game::DecodedPosition d = game::DecodePosition(n);
     if (d.column == HoverCol && d.row == HoverRow) {
         return;
     }
-    canvas.SetPenWidth(3);
     // A preview whose position has been taken lies under that position's link: leave it.
     if (IsFreePosition(PositionAt(HoverX, HoverY))) {
         WipeLastPreview(canvas);
@@ -59,6 +49,20 @@ void ShowHoverLink(Canvas& canvas, int X, int Y) {
     HoverRow = d.row;
     HoverX = X;
     HoverY = Y;
+}
+
+}  // namespace
+
+void PaintBox1MouseMove(Canvas& canvas, int X, int Y) {
+    if (const int n = PositionAt(X, Y); IsFreePosition(n)) {
+        ShowHoverLinkOf(canvas, n, X, Y);
+    }
+}
+
+void ShowHoverLink(Canvas& canvas, int X, int Y) {
+    if (const int n = PositionAt(X, Y); n != 0) {
+        ShowHoverLinkOf(canvas, n, X, Y);
+    }
 }
 
 }  // namespace view

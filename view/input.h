@@ -1,33 +1,63 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "view/board_box.h"
 #include "view/canvas.h"
+#include "view/key.h"
+#include "view/words.h"
 
 namespace view {
 
-// The board's one entry for input, shared by every front end: a front end turns its own
-// events into these calls, then shows what was drawn and answers the outcome. The numbers of
-// both enumerations are the web page's too (see web/veltor_web.cpp).
+// The board's middle, the same for every front end: the game's start, the pointer, the keys,
+// the keyboard cursor's mark, the words for a screen reader and the game kept across a
+// reload. A front end turns its own events into these calls, puts on the screen what they
+// drew, lays the mark over the board and tells the outcome.
 
 // What a press or a key did.
-enum class PressOutcome { kIgnored = 0, kPlayed = 1, kComputerWins = 2 };
+enum class PressOutcome { kIgnored, kPlayed, kComputerWins };
 
-// The keys the board answers: the arrows move the keyboard cursor, play plays where it stands.
-enum class Key { kLeft = 0, kRight = 1, kUp = 2, kDown = 3, kPlay = 4 };
+// The game window is made: the lattice spacing, then a fresh game. Nothing is drawn; the
+// board is drawn whole (PaintBoard) when it is first shown.
+void StartGame();
+// File > New Game: a fresh game, drawn whole at once.
+void NewGame(Canvas& canvas);
+// The full repaint, for an exposure or a new surface: the board from the game tables alone,
+// so it shows no preview.
+void PaintBoard(Canvas& canvas);
 
-// A press at board pixel (X, Y): the human takes the free position there, the computer its
-// partner, both links are drawn, and the computer's links are searched for a chain.
-PressOutcome PlayPressAt(Canvas& canvas, int X, int Y);
-
-// The pointer moved to, or pressed at, board pixel (X, Y): the keyboard cursor hides, and
-// the preview follows or the press plays.
+// The pointer moved to, or was pressed at, board pixel (X, Y): the keyboard cursor hides,
+// and the preview follows or the press plays. A press plays the free position there: the
+// human takes it, the computer its partner, both links are drawn, and the computer's links
+// are searched for a chain.
 void MovePointer(Canvas& canvas, int X, int Y);
 PressOutcome PressPointer(Canvas& canvas, int X, int Y);
 
-// A key, acted out as the pointer event that does the same at a crossing point. The first
-// key only shows the cursor, on a free position: where it stands if that is free, else at
+// A key pressed while the board has the focus; `repeat` when it is a held key's repeat. A key
+// is acted out as the pointer event that does the same at a crossing point. The first key
+// only shows the cursor, on a free position: where it stands if that is free, else at
 // StartPosition (a pointer move there). Then an arrow is a pointer move to the next free
 // position that way (or, from a taken position with nothing free that way, to
 // StartPosition), and play a press where the cursor is, if that is free.
-PressOutcome PressKey(Canvas& canvas, Key key);
+// A held key acts once for its first press: a held arrow then steps on with each repeat, a
+// held play key plays once, and the repeats of a key whose first press did not come to the
+// board (it went to a menu or a dialog that has closed since) do nothing.
+PressOutcome PressKey(Canvas& canvas, Key key, bool repeat);
+// A key was let go, or the board lost the focus: no key held now is the board's.
+void ReleaseKey(Key key);
+void BoardLostFocus();
+
+// The box of the keyboard cursor's mark while the cursor is shown. The mark lies over the
+// board, never in its pixels: DrawCursorMark (view/keyboard.h) draws it onto a layer.
+std::optional<BoardBox> ShownCursorMark();
+
+// The game as a short line of text of one length (the game tables, the hover state and
+// whether the cursor is shown), for a front end to keep across a reload.
+std::string SaveGame();
+// Puts back a game that SaveGame gave and draws it whole. A text that is not such a line, or
+// names a board no game reaches, is refused: false, and nothing changes.
+bool RestoreGame(Canvas& canvas, std::string_view saved);
 
 }  // namespace view

@@ -4,9 +4,10 @@
 
 #include "game/lattice.h"
 #include "game/tables.h"
-#include "game/turn.h"
 #include "view/board_painting.h"
 #include "view/hover.h"
+#include "view/pixel_buffer.h"
+#include "view/raster_canvas.h"
 
 namespace view {
 
@@ -53,12 +54,27 @@ int CursorPosition() {
     return game::PositionOfCrossing({HoverCol + 1, HoverRow + 1});
 }
 
-MarkBox CursorMark() {
+BoardBox CursorMark() {
     constexpr int reach = 8;
     const int n = CursorPosition();
     const int x = CrossingPixelX(n);
     const int y = CrossingPixelY(n);
     return {x - reach, y - reach, x + reach + 1, y + reach + 1};
+}
+
+void DrawCursorMark(DeviceTarget& target, BoardBox mark) {
+    const double ratio = target.DevicePixelRatio();
+    const auto device = [ratio](int v) { return RasterCanvas::DeviceExtent(v, ratio); };
+    const auto fill = [&](int x1, int y1, int x2, int y2) {
+        target.FillDevice(device(x1), device(y1), device(x2), device(y2),
+                          PixelBuffer::Pack(kWhite.red, kWhite.green, kWhite.blue));
+    };
+    const auto [left, top, right, bottom] = mark;
+    const int t = kMarkThickness;
+    fill(left, top, right, top + t);
+    fill(left, bottom - t, right, bottom);
+    fill(left, top + t, left + t, bottom - t);
+    fill(right - t, top + t, right, bottom - t);
 }
 
 int StartPosition() {
@@ -92,61 +108,6 @@ int NextFreePosition(int n, Key arrow) {
         }
     }
     return 0;
-}
-
-namespace {
-
-// Texts are built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
-std::string Place(int n) {
-    const game::LatticePoint p = game::DecodePosition(n).crossing;
-    std::string out("column ");
-    out += std::to_string(p.x);
-    out += ", row ";
-    out += std::to_string(p.y);
-    return out;
-}
-
-const char* Way(game::LatticeSegment s) {
-    return s.from.y == s.to.y ? "across" : "down";
-}
-
-std::string Capitalised(std::string text) {
-    text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
-
-}  // namespace
-
-std::string DescribePosition(int n) {
-    std::string out;
-    switch (game::PositionOwner[n]) {
-        case game::kHuman:
-            out = "You played ";
-            out += Place(n);
-            out += ", ";
-            out += Way(game::HumanLinkOf(n));
-            out += "; the computer answered at ";
-            out += Place(game::PartnerOf(n));
-            out += ", ";
-            out += Way(game::ComputerLinkOf(game::PartnerOf(n)));
-            break;
-        case game::kComputer:
-            out = Capitalised(Place(n));
-            out += ": the computer's link, ";
-            out += Way(game::ComputerLinkOf(n));
-            break;
-        default:
-            out = Capitalised(Place(n));
-            out += ": free; your link would go ";
-            out += Way(game::HumanLinkOf(n));
-            break;
-    }
-    out += ".";
-    return out;
-}
-
-std::string DescribeCursor() {
-    return DescribePosition(CursorPosition());
 }
 
 }  // namespace view

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include "view/input.h"
+#include "view/board_box.h"
+#include "view/device_target.h"
+#include "view/key.h"
 
 namespace view {
 
@@ -16,15 +16,16 @@ int CursorPosition();
 // board. Only keys set it, so a player who uses only the pointer never sees it.
 extern bool CursorShown;
 
-// The mark that shows the cursor, unlike any link or mark of the board: a square outline,
-// two pixels thick, inside this box (board pixels, right and bottom edges exclusive)
-// centred on the cursor's crossing point. Front ends draw it over the board, never into it.
-struct MarkBox {
-    int x1, y1, x2, y2;
-    friend constexpr bool operator==(MarkBox, MarkBox) = default;
-};
+// The box of the mark that shows the cursor, centred on its crossing point. The mark is
+// unlike any link or mark of the board: a white square outline, kMarkThickness pixels thick,
+// just inside this box.
 inline constexpr int kMarkThickness = 2;
-MarkBox CursorMark();
+BoardBox CursorMark();
+// Draws the mark for `mark` onto a target laid over the board, never into the board's own
+// pixels: its bars are laid on whole device pixels by the rule that spreads board pixels,
+// so it lines up with the board under it at any scale. Target coordinates are the board's
+// device pixels.
+void DrawCursorMark(DeviceTarget& target, BoardBox mark);
 
 // Where the cursor stands when a key finds it on a taken position: the centre if it is free,
 // else the free position nearest to the centre (the lower number on a tie); 0 when the board
@@ -36,16 +37,5 @@ int StartPosition();
 // row above or below that has a free position, at the one closest in column (the left one
 // on a tie). 0 when no free position lies in that direction, and for the play key.
 int NextFreePosition(int n, Key arrow);
-
-// In words, for a screen reader, what position n is, as the cursor reads it there: a free
-// position what a play would lay, "Column 3, row 1: free; your link would go across."; the
-// computer's its link, "Column 1, row 1: the computer's link, down."; the human's the move
-// played there and the computer's answer, since a play leaves the cursor on it: "You played
-// column 3, row 1, across; the computer answered at column 2, row 2, across." Places are the
-// crossing point's column and row, 1 to 9 from the top-left corner; a link goes across
-// (joining the marks left and right of it) or down (above and below).
-std::string DescribePosition(int n);
-// The words for the cursor's position.
-std::string DescribeCursor();
 
 }  // namespace view

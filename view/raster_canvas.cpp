@@ -186,8 +186,8 @@ void RasterCanvas::SetClip(int x1, int y1, int x2, int y2) {
              std::clamp(y2, 0, height_)};
 }
 
-RasterCanvas::Area RasterCanvas::TakeDrawnArea() {
-    const Area drawn = drawn_;
+BoardBox RasterCanvas::TakeDrawnArea() {
+    const BoardBox drawn = drawn_;
     drawn_ = {};
     return drawn;
 }
@@ -200,9 +200,9 @@ void RasterCanvas::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour) {
     if (x1 >= x2 || y1 >= y2) {
         return;
     }
-    drawn_ = drawn_.IsEmpty() ? Area{x1, y1, x2, y2}
-                              : Area{std::min(drawn_.x1, x1), std::min(drawn_.y1, y1),
-                                     std::max(drawn_.x2, x2), std::max(drawn_.y2, y2)};
+    drawn_ = drawn_.IsEmpty() ? BoardBox{x1, y1, x2, y2}
+                              : BoardBox{std::min(drawn_.x1, x1), std::min(drawn_.y1, y1),
+                                         std::max(drawn_.x2, x2), std::max(drawn_.y2, y2)};
     target_.FillDevice(deviceEdgeX_[static_cast<std::size_t>(x1)],
                        deviceEdgeY_[static_cast<std::size_t>(y1)],
                        deviceEdgeX_[static_cast<std::size_t>(x2)],

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "view/board_box.h"
 #include "view/canvas.h"
 #include "view/device_target.h"
 #include "view/pixel_buffer.h"
@@ -35,12 +36,8 @@ class RasterCanvas final : public Canvas {
     void SetClip(int x1, int y1, int x2, int y2);
     void ResetClip() { SetClip(0, 0, width_, height_); }
 
-    // The board pixels drawn since the last call, as a box; empty when nothing was drawn.
-    struct Area {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        bool IsEmpty() const { return x1 >= x2 || y1 >= y2; }
-    };
-    Area TakeDrawnArea();
+    // The board pixels drawn since the last call; empty when nothing was drawn.
+    BoardBox TakeDrawnArea();
 
   private:
     // One row's run of ellipse pixels, begin..end-1, in board pixels from the box's corner.
@@ -59,8 +56,8 @@ class RasterCanvas final : public Canvas {
     std::vector<int> deviceEdgeX_;  // device column where board column i begins, i = 0..width
     std::vector<int> deviceEdgeY_;
     std::uint32_t brush_;
-    Area clip_;
-    Area drawn_;
+    BoardBox clip_;
+    BoardBox drawn_;
     struct {
         int w = 0, h = 0, reach = 0;
         std::vector<EllipseRun> runs;

@@ -1,0 +1,206 @@
+// The keyboard cursor in view/, with no window: where each key takes it, the words it reads,
+// and what a held key does.
+#include <QtTest>
+
+#include "game/tables.h"
+#include "game/turn.h"
+#include "tests/test_support.h"
+#include "view/input.h"
+#include "view/keyboard.h"
+#include "view/words.h"
+
+namespace {
+
+view::Key KeyNamed(QChar c) {
+    switch (c.toLatin1()) {
+        case 'L':
+            return view::Key::kLeft;
+        case 'R':
+            return view::Key::kRight;
+        case 'U':
+            return view::Key::kUp;
+        case 'D':
+            return view::Key::kDown;
+        default:
+            return view::Key::kPlay;
+    }
+}
+
+QList<int> HumanPositions() {
+    QList<int> out;
+    for (int n = 1; n <= game::kPositionCount; ++n) {
+        if (game::PositionOwner[n] == game::kHuman) {
+            out << n;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestCursor : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        ResetHoverState();
+        view::BoardLostFocus();
+        view::StartGame();
+        board_ = std::make_unique<BoardImage>();
+        view::PaintBoard(board_->canvas);
+    }
+
+    // From a shown cursor on `from`, after the moves `played` (by the pointer), one key.
+    void oneKey_data() {
+        QTest::addColumn<QList<int>>("played");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("humans");
+        QTest::newRow("right along the row")
+            << QList<int>{} << 21 << QChar('R') << 22 << QList<int>{};
+        QTest::newRow("left along the row")
+            << QList<int>{} << 21 << QChar('L') << 20 << QList<int>{};
+        QTest::newRow("up, the left of two as close")
+            << QList<int>{} << 21 << QChar('U') << 16 << QList<int>{};
+        QTest::newRow("down, the left of two as close")
+            << QList<int>{} << 21 << QChar('D') << 25 << QList<int>{};
+        QTest::newRow("right at the row's end stays")
+            << QList<int>{} << 23 << QChar('R') << 23 << QList<int>{};
+        QTest::newRow("up from the top row stays")
+            << QList<int>{} << 3 << QChar('U') << 3 << QList<int>{};
+        QTest::newRow("right skips taken positions")
+            << QList<int>{22} << 21 << QChar('R') << 23 << QList<int>{22};
+        QTest::newRow("from a taken position with nothing free that way, to the centre")
+            << QList<int>{23} << 23 << QChar('R') << 21 << QList<int>{23};
+        QTest::newRow("play where it stands")
+            << QList<int>{} << 12 << QChar('E') << 12 << QList<int>{12};
+        QTest::newRow("play on a taken position plays nothing")
+            << QList<int>{12} << 12 << QChar('E') << 12 << QList<int>{12};
+    }
+
+    void oneKey() {
+        QFETCH(QList<int>, played);
+        QFETCH(int, from);
+        QFETCH(QChar, key);
+        QFETCH(int, to);
+        QFETCH(QList<int>, humans);
+        for (const int n : played) {
+            view::PressPointer(board_->canvas, view::CrossingPixelX(n), view::CrossingPixelY(n));
+        }
+        view::MovePointer(board_->canvas, view::CrossingPixelX(from), view::CrossingPixelY(from));
+        view::CursorShown = true;
+        if (game::PositionOwner[from] == game::kFree) {
+            QCOMPARE(view::CursorPosition(), from);
+        }
+        view::PressKey(board_->canvas, KeyNamed(key), false);
+        QCOMPARE(view::CursorPosition(), to);
+        QCOMPARE(HumanPositions(), humans);
+    }
+
+    void words_data() {
+        QTest::addColumn<QList<int>>("played");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("the opening position")
+            << QList<int>{} << 1 << "Column 1, row 1: the computer's link, down.";
+        QTest::newRow("free, across")
+            << QList<int>{} << 3 << "Column 5, row 1: free; your link would go across.";
+        QTest::newRow("free, down")
+            << QList<int>{} << 6 << "Column 2, row 2: free; your link would go down.";
+        QTest::newRow("the human's, with the answer")
+            << QList<int>{12} << 12
+            << "You played column 5, row 3, across; the computer answered at column 4, row 4, "
+               "across.";
+        QTest::newRow("the computer's answer")
+            << QList<int>{12} << 16 << "Column 4, row 4: the computer's link, across.";
+    }
+
+    void words() {
+        QFETCH(QList<int>, played);
+        QFETCH(int, n);
+        QFETCH(QString, words);
+        for (const int p : played) {
+            game::PlayMove(p);
+        }
+        QCOMPARE(QString::fromStdString(view::DescribePosition(n)), words);
+    }
+
+    // Key events in order: a letter is a key's first press, "+" after it a repeat, "-" its
+    // release; "lost" the board losing the focus. From a fresh game.
+    void heldKeys_data() {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QList<int>>("humans");
+        QTest::newRow("Enter held as the first key shows the cursor only")
+            << QStringList{"E", "E+", "E+", "E+"} << 21 << QList<int>{};
+        QTest::newRow("a held arrow steps on")
+            << QStringList{"R", "R-", "R", "R+", "R+"} << 23 << QList<int>{};
+        QTest::newRow("a held play key plays once")
+            << QStringList{"R", "R-", "E", "E+", "E+", "E-"} << 21 << QList<int>{21};
+        QTest::newRow("a repeat after its release is not the board's")
+            << QStringList{"R", "R-", "R+", "R+"} << 21 << QList<int>{};
+        QTest::newRow("a repeat whose first press went elsewhere")
+            << QStringList{"R", "lost", "R+", "E+"} << 21 << QList<int>{};
+        QTest::newRow("a repeat of a key another key has followed")
+            << QStringList{"R", "L", "R+"} << 20 << QList<int>{};
+        QTest::newRow("enter pressed again plays again")
+            << QStringList{"R", "E", "E-", "R", "E"} << 22 << QList<int>{21, 22};
+    }
+
+    void heldKeys() {
+        QFETCH(QStringList, events);
+        QFETCH(int, cursor);
+        QFETCH(QList<int>, humans);
+        for (const QString& e : events) {
+            if (e == QLatin1String("lost")) {
+                view::BoardLostFocus();
+            } else if (e.endsWith(QLatin1Char('-'))) {
+                view::ReleaseKey(KeyNamed(e[0]));
+            } else {
+                view::PressKey(board_->canvas, KeyNamed(e[0]), e.endsWith(QLatin1Char('+')));
+            }
+        }
+        QVERIFY(view::CursorShown);
+        QCOMPARE(view::CursorPosition(), cursor);
+        QCOMPARE(HumanPositions(), humans);
+    }
+
+    // The mark's bars at scale 1 and 3, on a target of its own: the outline two board pixels
+    // thick around the crossing point, nothing inside.
+    void markIsAnOutlineOnWholeDevicePixels_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1") << 1;
+        QTest::newRow("3") << 3;
+    }
+
+    void markIsAnOutlineOnWholeDevicePixels() {
+        QFETCH(int, scale);
+        view::PressKey(board_->canvas, view::Key::kRight, false);
+        const std::optional<view::BoardBox> box = view::ShownCursorMark();
+        QVERIFY(box);
+        QCOMPARE(*box, (view::BoardBox{142, 142, 159, 159}));
+        view::PixelBuffer layer(view::kBoardPixels * scale, view::kBoardPixels * scale, scale);
+        view::DrawCursorMark(layer, *box);
+        const QImage image = ImageOf(layer);
+        const QRgb white = qRgb(255, 255, 255);
+        for (int y = 138; y < 163; ++y) {
+            for (int x = 138; x < 163; ++x) {
+                const bool inBox = x >= 142 && x < 159 && y >= 142 && y < 159;
+                const bool inside = x >= 144 && x < 157 && y >= 144 && y < 157;
+                const QRgb expected = inBox && !inside ? white : image.pixel(0, 0);
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx) {
+                        QCOMPARE(image.pixel(x * scale + dx, y * scale + dy), expected);
+                    }
+                }
+            }
+        }
+    }
+
+  private:
+    std::unique_ptr<BoardImage> board_;
+};
+
+QTEST_APPLESS_MAIN(TestCursor)
+#include "test_cursor.moc"

@@ -1,0 +1,168 @@
+// The game kept as text: "veltor 1", the 41 owner codes, the hover state and whether the
+// cursor is shown, each field of a fixed width, so that the text has one length whatever
+// the game (the pointer's pixel is signed: a pointer held down and dragged reaches past the
+// board's edges, where the hit test still finds the corner positions):
+//   veltor 1 10000...000 c r +xxxx +yyyy s
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/lattice.h"
+#include "game/tables.h"
+#include "game/turn.h"
+#include "view/hit_test.h"
+#include "view/hover.h"
+#include "view/input.h"
+#include "view/keyboard.h"
+
+namespace view {
+
+namespace {
+
+constexpr std::string_view kHeader = "veltor 1 ";
+
+struct Snapshot {
+    game::OwnerTable owners{};
+    int hoverCol = 0, hoverRow = 0, hoverX = 0, hoverY = 0;
+    bool cursorShown = false;
+};
+
+// Reads `width` decimal digits at `at`, moving past them; none when one is not a digit.
+std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t width) {
+    if (text.size() < at + width) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        const char c = text[at + i];
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    at += width;
+    return value;
+}
+
+bool Skip(std::string_view text, std::size_t& at, char c) {
+    if (at < text.size() && text[at] == c) {
+        ++at;
+        return true;
+    }
+    return false;
+}
+
+// A sign and four digits.
+std::optional<int> SignedDigits(std::string_view text, std::size_t& at) {
+    const bool minus = Skip(text, at, '-');
+    if (!minus && !Skip(text, at, '+')) {
+        return std::nullopt;
+    }
+    const std::optional<int> value = Digits(text, at, 4);
+    return value && minus ? std::optional(-*value) : value;
+}
+
+// Every game is the opening link and then some moves, each taking one pair: the human one of
+// its positions and the computer the other.
+bool ReachedByPlay(const game::OwnerTable& owners) {
+    if (owners[1] != game::kComputer) {
+        return false;
+    }
+    for (int n = 2; n <= game::kPositionCount; ++n) {
+        const int partner = owners[game::PartnerOf(n)];
+        const bool pairTaken = owners[n] != game::kFree || partner != game::kFree;
+        if (pairTaken && owners[n] + partner != game::kComputer + game::kHuman) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The hover state names the last preview drawn, found again by the hit test at its pixel;
+// the program's start names position 1 at pixel (0, 0).
+bool HoverConsistent(const Snapshot& s) {
+    const int n = PositionAt(s.hoverX, s.hoverY);
+    if (n == 0) {
+        return false;
+    }
+    const game::DecodedPosition d = game::DecodePosition(n);
+    return d.row == s.hoverRow && d.column == s.hoverCol;
+}
+
+std::optional<Snapshot> Parse(std::string_view text) {
+    if (text.substr(0, kHeader.size()) != kHeader) {
+        return std::nullopt;
+    }
+    Snapshot s;
+    std::size_t at = kHeader.size();
+    for (int n = 1; n <= game::kPositionCount; ++n) {
+        const std::optional<int> owner = Digits(text, at, 1);
+        if (!owner || *owner > game::kHuman) {
+            return std::nullopt;
+        }
+        s.owners[n] = *owner;
+    }
+    std::array<int, 5> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool pixel = i == 2 || i == 3;
+        const std::optional<int> field = !Skip(text, at, ' ') ? std::nullopt
+                                         : pixel              ? SignedDigits(text, at)
+                                                              : Digits(text, at, 1);
+        if (!field) {
+            return std::nullopt;
+        }
+        fields[i] = *field;
+    }
+    if (at != text.size() || fields[4] > 1) {
+        return std::nullopt;
+    }
+    s.hoverCol = fields[0];
+    s.hoverRow = fields[1];
+    s.hoverX = fields[2];
+    s.hoverY = fields[3];
+    s.cursorShown = fields[4] == 1;
+    if (!ReachedByPlay(s.owners) || !HoverConsistent(s)) {
+        return std::nullopt;
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string SaveGame() {
+    std::string out(kHeader);
+    for (int n = 1; n <= game::kPositionCount; ++n) {
+        out += static_cast<char>('0' + game::PositionOwner[n]);
+    }
+    // The hit test finds a position only within a few cells of the board, so the pixel always
+    // has four digits or fewer.
+    char hover[32];
+    std::snprintf(hover, sizeof hover, " %d %d %+05d %+05d %d", HoverCol, HoverRow, HoverX, HoverY,
+                  CursorShown ? 1 : 0);
+    return out + hover;
+}
+
+bool RestoreGame(Canvas& canvas, std::string_view saved) {
+    const std::optional<Snapshot> s = Parse(saved);
+    if (!s) {
+        return false;
+    }
+    game::ResetGame();
+    for (int n = 2; n <= game::kPositionCount; ++n) {
+        game::PositionOwner[n] = s->owners[n];
+        if (s->owners[n] == game::kComputer) {
+            game::FlagComputerLink(n);
+        }
+    }
+    HoverCol = s->hoverCol;
+    HoverRow = s->hoverRow;
+    HoverX = s->hoverX;
+    HoverY = s->hoverY;
+    CursorShown = s->cursorShown;
+    PaintBoard(canvas);
+    return true;
+}
+
+}  // namespace view

@@ -157,11 +157,23 @@ KEYS = {"left": ("ArrowLeft", 37), "right": ("ArrowRight", 39), "up": ("ArrowUp"
         "down": ("ArrowDown", 40), "enter": ("Enter", 13), "space": (" ", 32)}
 
 
-def key(driver, name):
+def key_event(driver, name, kind, repeat=False):
     value, code = KEYS[name]
-    for kind in ("rawKeyDown", "keyUp"):
-        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": kind, "key": value, "windowsVirtualKeyCode": code})
+    driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+        "type": kind, "key": value, "windowsVirtualKeyCode": code, "autoRepeat": repeat})
+
+
+def key(driver, name):
+    key_event(driver, name, "rawKeyDown")
+    key_event(driver, name, "keyUp")
+
+
+# A key held down: its first press, `repeats` repeats, then its release.
+def held_key(driver, name, repeats):
+    key_event(driver, name, "rawKeyDown")
+    for _ in range(repeats):
+        key_event(driver, name, "rawKeyDown", repeat=True)
+    key_event(driver, name, "keyUp")
 
 
 def play(driver, events):
@@ -413,17 +425,133 @@ def check_inputs(origin):
         print("About: Escape three times leaves it open")
 
 
+# The mark's bars over `board` (the canvas's pixels) at `k` device pixels per board pixel:
+# the picture the screen shows with the cursor at position n.
+def with_mark(board, n, k):
+    shown = board.copy()
+    x, y = 30 * ((2 * (n - 1)) % 9 + 1), 30 * ((2 * (n - 1)) // 9 + 1)
+    left, top, right, bottom = x - 8, y - 8, x + 9, y + 9
+    for x1, y1, x2, y2 in ((left, top, right, top + 2), (left, bottom - 2, right, bottom),
+                           (left, top, left + 2, bottom), (right - 2, top, right, bottom)):
+        shown.paste((255, 255, 255), (x1 * k, y1 * k, x2 * k, y2 * k))
+    return shown
+
+
+def cursor(driver):
+    return driver.execute_script(
+        "return _veltor_cursor_shown() ? document.getElementById('board-status').textContent"
+        " : null")
+
+
+# Keys: the mark shows over the board, where the cursor stands, in whole device pixels, and
+# never in the board's own pixels; a held arrow steps on, a held play key plays once, and a
+# key held since before the board had the focus does nothing there.
+def check_keys(origin):
+    for ratio in (1, 2):
+        with opened_browser(ratio) as driver:
+            open_page(driver, origin + "/")
+            k = page_scale(driver)
+            key(driver, "right")
+            if (255, 255, 255) in canvas_pixels(driver).getdata():
+                fail(f"ratio {ratio}: the mark was drawn into the board's own pixels")
+            same(board_shot(driver), with_mark(canvas_pixels(driver), 21, k),
+                 f"ratio {ratio}: the mark on 21")
+            play(driver, "k right; k enter")
+            same(board_shot(driver), with_mark(canvas_pixels(driver), 22, k),
+                 f"ratio {ratio}: the mark after a play on 22")
+            driver.execute_script("document.querySelector('.menu .title').focus()")
+            if driver.execute_script("return getComputedStyle("
+                                     "document.getElementById('mark')).display") != "none":
+                fail(f"ratio {ratio}: the mark shows while the board has no focus")
+            print(f"ratio {ratio}: the mark over the board at scale {k}, with the focus only")
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        held_key(driver, "enter", 3)
+        if humans(driver) or not cursor(driver).startswith("Column 5, row 5"):
+            fail(f"Enter held as the first key played {humans(driver)} or moved the cursor")
+        held_key(driver, "right", 3)
+        if not cursor(driver).startswith("Column 9, row 5"):
+            fail(f"a held Right took the cursor to {cursor(driver)!r}, not the row's end")
+        key(driver, "left")
+        held_key(driver, "enter", 4)
+        if humans(driver) != [22]:
+            fail(f"a held Enter played {humans(driver)}, not 22 once")
+        # Enter on File > New Game, held: its repeats reach the board, which now has the focus.
+        driver.execute_script("document.querySelector('.menu .title').click()")
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"})
+        if active(driver) != "board" or humans(driver):
+            fail(f"Enter on New Game left the focus on {active(driver)!r}, {humans(driver)}")
+        shown = driver.execute_script("return _veltor_cursor_shown()")
+        for _ in range(3):
+            key_event(driver, "enter", "rawKeyDown", repeat=True)
+        key_event(driver, "enter", "keyUp")
+        if humans(driver) or driver.execute_script("return _veltor_cursor_shown()") != shown:
+            fail("the repeats of Enter pressed on New Game acted on the board")
+        print("held keys: arrows step on, Enter plays once, a key held since the menu does nothing")
+
+
+def stored(driver):
+    return driver.execute_script("return sessionStorage.getItem('veltor-game')")
+
+
+# The stored game is one line of one length, whatever has been played; a line the game does
+# not take, and a save that failed, give a fresh game on a reload.
+def check_storage(origin):
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        play(driver, "m 150 90")
+        first = stored(driver)
+        play(driver, "p 150 90 left; p 120 120 left; n; k right; k right")
+        if first is None or stored(driver) is None or len(stored(driver)) != len(first):
+            fail(f"the stored game changed its length: {first!r}, then {stored(driver)!r}")
+        good = stored(driver)
+        valid_owners = good.split()[2]
+        bad = ["", "nonsense", good + " ", good[:-1], good.replace("veltor 1", "veltor 9"),
+               good.replace(valid_owners, "2" + valid_owners[1:]),
+               good.replace(valid_owners, valid_owners[:11] + "2" + valid_owners[12:]),
+               good.replace(valid_owners, valid_owners[:11] + "3" + valid_owners[12:]),
+               good.rsplit(" ", 3)[0] + " +0150 +0150 1", "x" * 100000]
+        for line in bad:
+            driver.execute_script("sessionStorage.setItem('veltor-game', arguments[0])", line)
+            driver.refresh()
+            wait_for("the board", lambda: driver.execute_script(
+                "return document.body && document.body.dataset.ready"))
+            if humans(driver) or driver.execute_script("return _veltor_cursor_shown()"):
+                fail(f"the stored line {line[:60]!r} was taken: {humans(driver)}")
+        driver.execute_script("sessionStorage.setItem('veltor-game', arguments[0])", good)
+        driver.refresh()
+        wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
+        if not driver.execute_script("return _veltor_cursor_shown()"):
+            fail("a good stored line was refused")
+        # A full storage: the move is not kept, and neither is the game before it.
+        play(driver, "p 150 90 left")
+        driver.execute_script("Storage.prototype.setItem = function () {"
+                              " throw new DOMException('full', 'QuotaExceededError'); };")
+        play(driver, "p 30 150 left")
+        if humans(driver) != [12, 19] or stored(driver) is not None:
+            fail("a failed save left an older game stored")
+        driver.refresh()
+        wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
+        if humans(driver):
+            fail(f"after a failed save a reload gave {humans(driver)}, not a fresh game")
+        print("storage: one line of one length; bad lines and failed saves give a fresh game")
+
+
 # A reload, and a step away and back, give the same game; a fresh visit a fresh one.
 def check_reload(origin):
     with opened_browser(1) as driver:
         open_page(driver, origin + "/")
         play(driver, "m 150 90; p 150 90 left; m 210 90; k left")
-        board, tables = canvas_pixels(driver), owners(driver)
+        # A restored game is drawn whole, as a new scale draws it.
+        driver.execute_script("_veltor_rescale(Number(document.body.dataset.scale));"
+                              "VeltorPage.board.show();")
+        board, tables, words = canvas_pixels(driver), owners(driver), cursor(driver)
         driver.refresh()
         wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
         same(canvas_pixels(driver), board, "after a reload")
-        if owners(driver) != tables:
-            fail("a reload changed the tables")
+        if owners(driver) != tables or cursor(driver) != words or words is None:
+            fail(f"a reload changed the tables or the cursor: {cursor(driver)!r}, not {words!r}")
         driver.get("about:blank")
         driver.back()
         wait_for("the board", lambda: driver.execute_script(
@@ -548,8 +676,8 @@ def check_exports(origin):
             var out = [];
             _veltor_rgba();
             numbers.forEach(function (v) {
-              out.push(_veltor_owner(v), _veltor_changed(v), _veltor_key(v),
-                       _veltor_rescale(v));
+              out.push(_veltor_owner(v), _veltor_changed(v), _veltor_key_down(v),
+                       _veltor_rescale(v), _veltor_mark_box(v));
             });
             places.forEach(function (v) {
               _veltor_move(v, 90); _veltor_move(150, v);
@@ -564,7 +692,8 @@ def check_exports(origin):
             fail("an export called with nonsense changed the tables")
         failed = driver.execute_script("""
             var out = [_veltor_start(NaN), _veltor_start(1e6), _veltor_start(-2)];
-            out.push(_veltor_press(150, 90), _veltor_key(4), _veltor_owner(12));
+            out.push(_veltor_press(150, 90), _veltor_key_down(0), _veltor_owner(12),
+                     _veltor_mark(), _veltor_restore());
             return out;""")
         if any(failed):
             fail(f"after a failed start something played: {failed}")
@@ -635,7 +764,7 @@ def main():
                         open_page(driver, origin + "/")
                         play(driver, events)
                         expected = Image.open(os.path.join(reference, name + ".png"))
-                        same(board_shot(driver), expected.convert("RGB"), name)
+                        same(canvas_pixels(driver), expected.convert("RGB"), name)
                         tables = open(os.path.join(reference, name + ".txt")).read().split()
                         if [str(o) for o in owners(driver)] != tables:
                             fail(f"{name}: the tables differ from the desktop's")
@@ -656,6 +785,8 @@ def main():
         check_ratios(origin, fresh)
         check_ratio_change(origin, reference)
         check_inputs(origin)
+        check_keys(origin)
+        check_storage(origin)
         check_reload(origin)
         check_update(site)
         check_trouble(origin, site)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Brings the web page (build/web) up to date with its sources before the browser tests it,
-# so that they never test a page older than the tree.
+# Brings the web page up to date with its sources before the browsers test it, so that they
+# never test a page older than the tree. The page is built in a tree of its own inside the
+# build tree that runs the tests, with the "web" preset's settings.
 #
-#   build_page.sh SOURCE_DIR
-set -uo pipefail
-tree=$1/build/web-tree
+#   build_page.sh SOURCE_DIR TREE SITE
+set -euo pipefail
+source_dir=$1 tree=$2 site=$3
+export NODE_PATH=/usr/share/nodejs
 if [ ! -f "$tree/CMakeCache.txt" ]; then
-    echo "FAIL: the web edition is not configured in $tree: run 'cmake --preset web' first" >&2
-    exit 1
+    cmake --preset web -S "$source_dir" -B "$tree" -DVELTOR_WEB_OUTPUT="$site" >/dev/null
 fi
-NODE_PATH=/usr/share/nodejs cmake --build "$tree"
+cmake --build "$tree"

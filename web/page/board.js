@@ -1,0 +1,219 @@
+// The board: its canvas, the layer with the keyboard cursor's mark over it, its fit to the
+// window, and the pointer, touch and keys on it, each handed to the C++ side as it comes.
+(function () {
+  "use strict";
+
+  var LONG_PRESS = 500;  // ms: a touch held longer plays nothing
+
+  var board, mark, status, frame, context, markContext;
+  var scale = 0;
+
+  // Puts what was drawn on the canvas, and only that, lays the cursor's mark over it, and
+  // tells a screen reader of a change.
+  function show() {
+    var pixels = _veltor_rgba();
+    var w = _veltor_changed(2);
+    var h = _veltor_changed(3);
+    if (w > 0 && h > 0) {
+      var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
+      context.putImageData(image, _veltor_changed(0), _veltor_changed(1));
+    }
+    showMark();
+    var words = UTF8ToString(_veltor_description());
+    if (status.textContent !== words) {
+      status.textContent = words;
+    }
+  }
+
+  // The mark's layer covers only the mark's box, on the board's device pixels; it shows while
+  // the board has the focus (the style sheet says so).
+  function showMark() {
+    var bytes = _veltor_mark();
+    if (!bytes) {
+      mark.hidden = true;
+      return;
+    }
+    var w = _veltor_mark_box(2);
+    var h = _veltor_mark_box(3);
+    if (mark.width !== w || mark.height !== h) {
+      mark.width = w;
+      mark.height = h;
+    }
+    markContext.putImageData(
+      new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, w * h * 4), w, h), 0, 0);
+    var ratio = window.devicePixelRatio || 1;
+    mark.style.left = board.offsetLeft + parseFloat(board.style.marginLeft || "0") +
+                      _veltor_mark_box(0) / ratio + "px";
+    mark.style.top = board.offsetTop + parseFloat(board.style.marginTop || "0") +
+                     _veltor_mark_box(1) / ratio + "px";
+    mark.style.width = w / ratio + "px";
+    mark.style.height = h / ratio + "px";
+    mark.hidden = false;
+  }
+
+  // The largest whole number of device pixels per board pixel for which the window fits the
+  // viewport, at least 1. What the window adds around the board is measured, not assumed.
+  function fittingScale() {
+    var style = getComputedStyle(document.body);
+    var outer = frame.getBoundingClientRect();
+    var inner = board.getBoundingClientRect();
+    var across = window.innerWidth - parseFloat(style.paddingLeft) -
+                 parseFloat(style.paddingRight) - (outer.width - inner.width);
+    var down = window.innerHeight - parseFloat(style.paddingTop) -
+               parseFloat(style.paddingBottom) - (outer.height - inner.height);
+    return _veltor_fitting_scale(across, down, window.devicePixelRatio || 1);
+  }
+
+  // The canvas at `scale` device pixels per board pixel, placed on whole device pixels so
+  // that no pixel is shown smoothed. A canvas given a size is cleared, even the size it has,
+  // so it is given one only when the board's changed.
+  function place() {
+    var ratio = window.devicePixelRatio || 1;
+    if (board.width !== _veltor_width() || board.height !== _veltor_height()) {
+      board.width = _veltor_width();
+      board.height = _veltor_height();
+    }
+    var size = board.width / ratio;
+    frame.style.setProperty("--board", size + "px");
+    board.style.marginLeft = board.style.marginTop = "0px";
+    var box = board.getBoundingClientRect();
+    var dx = Math.round(box.left * ratio) / ratio - box.left;
+    var dy = Math.round(box.top * ratio) / ratio - box.top;
+    board.style.marginLeft = dx + "px";
+    board.style.marginTop = dy + "px";
+    document.body.dataset.scale = String(scale);
+  }
+
+  // A new scale is a new surface, drawn whole.
+  function fit() {
+    var wanted = fittingScale();
+    if (wanted !== scale && _veltor_rescale(wanted)) {
+      scale = wanted;
+      place();
+      show();
+    } else {
+      place();
+      showMark();
+    }
+  }
+
+  function watchRatio() {
+    var query = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    query.addEventListener("change", function () { fit(); watchRatio(); }, { once: true });
+  }
+
+  // An input from the player, handed over by `act`, which is true when the computer has won
+  // with it: shown, kept for a reload, and the win told.
+  function take(act) {
+    var won = act();
+    show();
+    VeltorPage.storage.save();
+    if (won) {
+      VeltorPage.dialogs.showWin();
+    }
+  }
+
+  // The board pixel under the pointer: the one whose block of device pixels holds it.
+  function boardPixel(event) {
+    var box = board.getBoundingClientRect();
+    var pixels = _veltor_board_pixels();
+    return [Math.floor((event.clientX - box.left) * pixels / box.width),
+            Math.floor((event.clientY - box.top) * pixels / box.height)];
+  }
+
+  function listen() {
+    board.addEventListener("pointermove", function (event) {
+      if (event.pointerType === "touch") {
+        return;
+      }
+      var at = boardPixel(event);
+      take(function () { _veltor_move(at[0], at[1]); return false; });
+    });
+
+    // The left, middle and right buttons play at once; a touch plays when it is lifted, where
+    // it was lifted, if it stayed on the position it touched and was not held long.
+    var touch = null;
+    board.addEventListener("pointerdown", function (event) {
+      event.preventDefault();
+      board.focus();
+      var at = boardPixel(event);
+      if (event.pointerType === "touch") {
+        touch = { id: event.pointerId, position: _veltor_position_at(at[0], at[1]),
+                  time: event.timeStamp };
+        return;
+      }
+      if (event.button > 2) {
+        return;
+      }
+      take(function () { return _veltor_press(at[0], at[1]); });
+    });
+    board.addEventListener("pointerup", function (event) {
+      if (event.pointerType !== "touch" || touch === null || touch.id !== event.pointerId) {
+        return;
+      }
+      var at = boardPixel(event);
+      var still = _veltor_position_at(at[0], at[1]) === touch.position &&
+                  event.timeStamp - touch.time < LONG_PRESS;
+      touch = null;
+      if (still) {
+        take(function () { _veltor_move(at[0], at[1]); return _veltor_press(at[0], at[1]); });
+      }
+    });
+    board.addEventListener("pointercancel", function () { touch = null; });
+    board.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+
+    // Keys with a modifier are the menus' and the browser's.
+    board.addEventListener("keydown", function (event) {
+      if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+        return;
+      }
+      VeltorPage.writeText(event.key);
+      if (!_veltor_board_key()) {
+        return;
+      }
+      event.preventDefault();
+      var repeat = event.repeat ? 1 : 0;
+      take(function () { return _veltor_key_down(repeat); });
+    });
+    board.addEventListener("keyup", function (event) {
+      VeltorPage.writeText(event.key);
+      _veltor_key_up();
+    });
+    board.addEventListener("blur", function () { _veltor_board_left(); });
+
+    // A press anywhere in the game's frame but on a control leaves the focus on the board.
+    frame.addEventListener("mousedown", function (event) {
+      if (!event.target.closest("button")) {
+        event.preventDefault();
+        board.focus();
+      }
+    });
+    window.addEventListener("resize", fit);
+    watchRatio();
+  }
+
+  VeltorPage.board = {
+    // The game window's creation and its first paint; false when the board cannot be made.
+    start: function () {
+      board = document.getElementById("board");
+      mark = document.getElementById("mark");
+      status = document.getElementById("board-status");
+      frame = document.querySelector(".window");
+      context = board.getContext("2d", { alpha: false });
+      markContext = mark.getContext("2d");
+      scale = fittingScale();
+      if (!_veltor_start(scale)) {
+        return false;
+      }
+      place();
+      show();
+      listen();
+      return true;
+    },
+    show: show,
+    focus: function () { board.focus(); },
+    newGame: function () {
+      take(function () { _veltor_new_game(); return false; });
+    }
+  };
+})();

@@ -1,0 +1,56 @@
+// The win message and the About dialog, modal as on the desktop.
+(function () {
+  "use strict";
+
+  var win, about;
+
+  VeltorPage.dialogs = {
+    start: function () {
+      win = document.getElementById("win");
+      about = document.getElementById("about-dialog");
+      document.getElementById("win-ok").addEventListener("click", function () { win.close(); });
+      document.getElementById("about-ok").addEventListener("click", function () {
+        about.close();
+      });
+      // The About dialog has no cancel button: Escape never closes it, however often it is
+      // pressed (a cancel event can be refused only once per user action).
+      about.addEventListener("cancel", function (event) { event.preventDefault(); });
+      [win, about].forEach(function (dialog) {
+        dialog.addEventListener("keydown", function (event) {
+          if (event.key === "Escape" && dialog === about) {
+            event.preventDefault();
+          }
+          if (event.repeat) {
+            event.preventDefault();  // a key held when the dialog opened does not close it
+          }
+        });
+        // A click inside the dialog but on no control keeps the focus on its button.
+        dialog.addEventListener("mousedown", function (event) {
+          if (!event.target.closest("button")) {
+            event.preventDefault();
+          }
+        });
+        dialog.addEventListener("close", function () { VeltorPage.board.focus(); });
+      });
+    },
+
+    open: function () {
+      return win.open || about.open;
+    },
+
+    // After the board shows the move, as the desktop's message box comes after the drawing.
+    showWin: function () {
+      window.requestAnimationFrame(function () {
+        window.setTimeout(function () {
+          win.showModal();
+          document.getElementById("win-ok").focus();
+        }, 0);
+      });
+    },
+
+    showAbout: function () {
+      about.showModal();
+      document.getElementById("about-ok").focus();
+    }
+  };
+})();

@@ -1,0 +1,84 @@
+// The menu bar: a click or Alt and the title's letter opens a menu; the arrows move between
+// titles and items; Escape closes it and gives the board the focus; Tab, a click on an item
+// or anywhere else closes it.
+(function () {
+  "use strict";
+
+  var menus = [];
+
+  function openMenu() {
+    return menus.filter(function (m) { return !m.querySelector(".items").hidden; })[0];
+  }
+
+  function closeMenus() {
+    menus.forEach(function (menu) {
+      menu.querySelector(".items").hidden = true;
+      menu.querySelector(".title").setAttribute("aria-expanded", "false");
+    });
+  }
+
+  function openMenuAt(index) {
+    closeMenus();
+    var menu = menus[(index + menus.length) % menus.length];
+    menu.querySelector(".items").hidden = false;
+    menu.querySelector(".title").setAttribute("aria-expanded", "true");
+    menu.querySelector(".items button").focus();
+  }
+
+  function listen(menu, index) {
+    var title = menu.querySelector(".title");
+    title.addEventListener("click", function (event) {
+      var wasOpen = openMenu() === menu;
+      closeMenus();
+      if (!wasOpen) {
+        openMenuAt(index);
+      }
+      event.stopPropagation();
+    });
+    menu.addEventListener("keydown", function (event) {
+      var items = Array.prototype.slice.call(menu.querySelectorAll(".items button"));
+      var at = items.indexOf(document.activeElement);
+      if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
+        openMenuAt(index + (event.key === "ArrowRight" ? 1 : -1));
+      } else if ((event.key === "ArrowDown" || event.key === "ArrowUp") && at >= 0) {
+        items[(at + (event.key === "ArrowDown" ? 1 : -1) + items.length) % items.length].focus();
+      } else if (event.key === "ArrowDown" && document.activeElement === title) {
+        openMenuAt(index);
+      } else if (event.key === "Escape") {
+        closeMenus();
+        VeltorPage.board.focus();
+      } else if (event.key === "Tab") {
+        closeMenus();
+        return;
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
+  }
+
+  VeltorPage.menus = {
+    start: function () {
+      menus = Array.prototype.slice.call(document.querySelectorAll(".menu"));
+      menus.forEach(listen);
+      document.addEventListener("click", closeMenus);
+      document.addEventListener("keydown", function (event) {
+        var letter = { f: 0, h: 1 }[event.key.toLowerCase()];
+        if (event.altKey && !event.ctrlKey && !event.metaKey && letter !== undefined &&
+            !VeltorPage.dialogs.open()) {
+          event.preventDefault();
+          openMenuAt(letter);
+        }
+      });
+      document.getElementById("new-game").addEventListener("click", function () {
+        closeMenus();
+        VeltorPage.board.newGame();
+        VeltorPage.board.focus();
+      });
+      document.getElementById("about").addEventListener("click", function () {
+        closeMenus();
+        VeltorPage.dialogs.showAbout();
+      });
+    }
+  };
+})();

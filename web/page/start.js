@@ -1,0 +1,62 @@
+// The page around the board, put in front of the runtime's own script: this file checks that
+// the game can run and starts it; board.js, storage.js, menus.js and dialogs.js do what the
+// game window does on the desktop. The game, the drawing and the input rules are the same C++
+// as the desktop's, compiled to WebAssembly. Everything the page shares lives in VeltorPage.
+var VeltorPage = {};
+
+(function () {
+  "use strict";
+
+  // A plain sentence in place of the game when it cannot run.
+  VeltorPage.trouble = function (words) {
+    var box = document.getElementById("trouble");
+    box.textContent = words;
+    box.hidden = false;
+    document.querySelector(".window").hidden = true;
+    document.body.dataset.failed = "true";
+  };
+
+  // A text for the C++ side, in its buffer.
+  VeltorPage.writeText = function (text) {
+    stringToUTF8(text, _veltor_text(), _veltor_text_room());
+  };
+
+  if (location.protocol === "file:") {
+    VeltorPage.trouble("Veltor cannot run from a file opened in the browser: serve its folder " +
+                       "over HTTP (for example with bash scripts/web) and open the address it " +
+                       "gives.");
+    Module["noInitialRun"] = true;
+    Module["instantiateWasm"] = function () { return {}; };
+    return;
+  }
+  if (typeof WebAssembly !== "object") {
+    VeltorPage.trouble("Veltor needs WebAssembly, which this browser does not offer or has " +
+                       "turned off. Turn it on, or use another browser.");
+    Module["instantiateWasm"] = function () { return {}; };
+    return;
+  }
+  Module["onAbort"] = function () {
+    VeltorPage.trouble("Veltor stopped: the browser could not give it what it needs (memory, " +
+                       "or its files). Reload the page to start again.");
+  };
+  Module["onRuntimeInitialized"] = function () {
+    var board = VeltorPage.board;
+    if (!board.start()) {
+      VeltorPage.trouble("Veltor could not draw its board. Reload the page to try again.");
+      return;
+    }
+    if (VeltorPage.storage.restore()) {
+      board.show();  // the restored game, drawn whole
+    }
+    VeltorPage.menus.start();
+    VeltorPage.dialogs.start();
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("veltor-sw.js").catch(function () {
+        // Without it the page still plays; it only does not load offline.
+      });
+    }
+    board.focus();
+    document.body.dataset.ready = "true";
+    document.body.dataset.readyAt = String(performance.now());
+  };
+})();

@@ -55,9 +55,16 @@ class TestAbout : public QObject {
 
     void layoutAndTexts() {
         QVERIFY(Form1->isHidden());
+        // Shown, the dialog keeps its size whatever it is asked, and the group's frame lies
+        // 8 pixels in from its corner.
+        Form1->show();
+        Form1->resize(500, 400);
         QCOMPARE(Form1->size(), QSize(321, 171));
-        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-        QCOMPARE(Form1->GroupBox1->geometry(), QRect(8, 8, 305, 105));
+        QCOMPARE(Form1->childAt(8, 60), Form1->GroupBox1);
+        QCOMPARE(Form1->childAt(7, 60), nullptr);
+        QCOMPARE(Form1->childAt(312, 112), Form1->GroupBox1);
+        QCOMPARE(Form1->childAt(313, 113), nullptr);
+        Form1->hide();
         QVERIFY(Form1->GroupBox1->title().isEmpty());
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Product Name: Veltor"));
         QCOMPARE(Form1->Label2->text(), QStringLiteral("Version " VELTOR_VERSION));

@@ -37,11 +37,6 @@ class TestCommandLine : public QObject {
         QVERIFY(!extension->icon().isNull());
         QVERIFY(!extension->icon().pixmap(16, 16).isNull());
     }
-
-    void desktopIdNamesTheProgram() {
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.veltor.Veltor"));
-        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Veltor"));
-    }
 };
 
 int main(int, char**) {

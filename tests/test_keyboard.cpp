@@ -81,7 +81,10 @@ class TestKeyboard : public QObject {
 
     void boardHasTheFocus() {
         QCOMPARE(QApplication::focusWidget(), window_->PaintBox1);
-        QVERIFY(window_->PaintBox1->focusPolicy() & Qt::TabFocus);
+        // Tab finds it again, however the focus was lost.
+        window_->PaintBox1->clearFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->PaintBox1);
     }
 
     // The cursor's path, position by position after each key, and the moves played, from a

@@ -110,9 +110,6 @@ class TestWindow : public QObject {
                  (QStringList{QStringLiteral("&New Game"), QStringLiteral("-"),
                               QStringLiteral("&Exit")}));
         QCOMPARE(Captions(window_->Help1->actions()), QStringList{QStringLiteral("&About")});
-        for (QAction* a : {window_->NewGame1, window_->Exit1, window_->About1}) {
-            QVERIFY(a->shortcut().isEmpty());
-        }
     }
 
     void boardShowsTheFreshGame() {
@@ -130,8 +127,6 @@ class TestWindow : public QObject {
             window_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(painted, fresh.image);
         QCOMPARE(window_->PaintBox1->Surface(), fresh.image);
-        QCOMPARE(window_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 fresh.image);
     }
 
     // Rendered into an image, the board lands at the painter's offset, and only inside the

@@ -40,20 +40,26 @@ shoot() {
     ls "$dir"/*.png 2>/dev/null | head -n 1
 }
 
+# wait_for_board LOG: until the program's teal board is on the output; sets shot, bx and by
+# (the teal's corner). Fails if the program ends first (its last words are in LOG).
+wait_for_board() {
+    local deadline=$((SECONDS + 30)) box bw bh
+    while :; do
+        [ $SECONDS -lt $deadline ] || fail "the teal board never showed"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$1" | tail -n 3)"
+        shot=$(shoot)
+        if [ -n "$shot" ]; then
+            box=$(convert "$shot" -fill black +opaque 'rgb(0,128,128)' -format '%@' info: 2>/dev/null)
+            read -r bw bh bx by < <(echo "$box" | sed 's/[x+]/ /g')
+            [ "${bw:-0}" -eq 300 ] && [ "${bh:-0}" -eq 298 ] && return 0
+        fi
+        sleep 0.05
+    done
+}
+
 WAYLAND_DEBUG=1 "$program" 2>"$work/program.log" &
 pid=$!
-deadline=$((SECONDS + 30))
-while :; do
-    [ $SECONDS -lt $deadline ] || fail "the teal board never showed"
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$work/program.log" | tail -n 3)"
-    shot=$(shoot)
-    if [ -n "$shot" ]; then
-        box=$(convert "$shot" -fill black +opaque 'rgb(0,128,128)' -format '%@' info: 2>/dev/null)
-        read -r bw bh bx by < <(echo "$box" | sed 's/[x+]/ /g')
-        [ "${bw:-0}" -eq 300 ] && [ "${bh:-0}" -eq 298 ] && break
-    fi
-    sleep 0.05
-done
+wait_for_board "$work/program.log"
 by=$((by - 1))  # the teal starts below the board's black frame
 colour() {
     convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
@@ -78,8 +84,7 @@ echo "weston: board at ($bx, $by), app id and the About dialog's parent as they 
 # The compositor goes away mid-game: status 1, the program's own line last.
 "$program" 2>"$work/lost.log" &
 pid=$!
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the program ended before the compositor: $(tail -n 2 "$work/lost.log")"
+wait_for_board "$work/lost.log"
 kill "$compositor"
 wait "$compositor" 2>/dev/null
 expect_end "weston killed" "the connection to the display was lost" "$work/lost.log"

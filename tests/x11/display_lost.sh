@@ -53,12 +53,18 @@ for state in mid-game sweep about win; do
             for x in $(seq 10 7 290); do
                 xdotool mousemove $((bx + x)) $((by + x)) 2>/dev/null
             done &
-            sleep 0.2
+            # The server goes while the pointer is on its way.
+            for _ in $(seq 500); do
+                x=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^X=//p')
+                [ "${x:-0}" -ge $((bx + 40)) ] && break
+                sleep 0.01
+            done
             ;;
         about)
             xdotool windowfocus --sync "$id"
+            before=$(count_windows)
             chord alt h
-            sleep 0.3
+            wait_for_more_windows "$before" || fail "Alt+H did not open the Help menu"
             xdotool key a
             find_window "About" >/dev/null || fail "About did not open"
             ;;

@@ -26,16 +26,6 @@ view::Key KeyNamed(QChar c) {
     }
 }
 
-QList<int> HumanPositions() {
-    QList<int> out;
-    for (int n = 1; n <= game::kPositionCount; ++n) {
-        if (game::PositionOwner[n] == game::kHuman) {
-            out << n;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 class TestCursor : public QObject {

@@ -36,16 +36,6 @@ Qt::Key KeyOf(QChar c) {
     }
 }
 
-QList<int> HumanPositions() {
-    QList<int> out;
-    for (int n = 1; n <= game::kPositionCount; ++n) {
-        if (game::PositionOwner[n] == game::kHuman) {
-            out << n;
-        }
-    }
-    return out;
-}
-
 // Counts the win messages, checking each, and closes them.
 struct WinMessages {
     int count = 0;

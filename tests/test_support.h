@@ -39,6 +39,17 @@ inline void ResetHoverState() {
     view::CursorShown = false;
 }
 
+// The positions the human holds, in order.
+inline QList<int> HumanPositions() {
+    QList<int> out;
+    for (int n = 1; n <= game::kPositionCount; ++n) {
+        if (game::PositionOwner[n] == game::kHuman) {
+            out << n;
+        }
+    }
+    return out;
+}
+
 // The board pixel of position n's crossing point, where a pointer previews or plays it.
 inline QPoint CrossingPixel(int n) {
     return {view::CrossingPixelX(n), view::CrossingPixelY(n)};

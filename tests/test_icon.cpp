@@ -22,17 +22,28 @@ class TestIcon : public QObject {
         const QImage installed(
             QStringLiteral(VELTOR_ICON_DIR "/org.example.veltor.Veltor-%1.png").arg(size));
         QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), drawn);
+    }
 
+#ifdef VELTOR_RSVG_CONVERT
+    // The hand-written SVG, as a renderer of the icon theme draws it.
+    void svgMatches_data() {
+        sizes_data();
+    }
+
+    void svgMatches() {
+        QFETCH(int, size);
+        const QImage drawn = ProgramIconImage(size);
         QTemporaryDir dir;
         const QString rendered = dir.filePath(QStringLiteral("icon.png"));
         QProcess rsvg;
-        rsvg.start(QStringLiteral("rsvg-convert"),
+        rsvg.start(QStringLiteral(VELTOR_RSVG_CONVERT),
                    {QStringLiteral("-w"), QString::number(size), QStringLiteral("-h"),
                     QString::number(size), QStringLiteral(VELTOR_ICON_SVG), QStringLiteral("-o"),
                     rendered});
         QVERIFY2(rsvg.waitForFinished() && rsvg.exitCode() == 0, "rsvg-convert failed");
         QCOMPARE(QImage(rendered).convertToFormat(QImage::Format_ARGB32), drawn);
     }
+#endif
 
     void sixteenPixelDesign() {
         const QImage icon = ProgramIconImage(16);

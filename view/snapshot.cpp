@@ -4,7 +4,6 @@
 // board's edges, where the hit test still finds the corner positions):
 //   veltor 1 10000...000 c r +xxxx +yyyy s
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,6 +128,16 @@ std::optional<Snapshot> Parse(std::string_view text) {
     return s;
 }
 
+// The hit test finds a position only within a few cells of the board, so a hover pixel always
+// has four digits or fewer.
+void AppendPixel(std::string& out, int v) {
+    out += v < 0 ? " -" : " +";
+    const int magnitude = v < 0 ? -v : v;
+    for (int unit = 1000; unit > 0; unit /= 10) {
+        out += static_cast<char>('0' + magnitude / unit % 10);
+    }
+}
+
 }  // namespace
 
 std::string SaveGame() {
@@ -136,12 +145,14 @@ std::string SaveGame() {
     for (int n = 1; n <= game::kPositionCount; ++n) {
         out += static_cast<char>('0' + game::PositionOwner[n]);
     }
-    // The hit test finds a position only within a few cells of the board, so the pixel always
-    // has four digits or fewer.
-    char hover[32];
-    std::snprintf(hover, sizeof hover, " %d %d %+05d %+05d %d", HoverCol, HoverRow, HoverX, HoverY,
-                  CursorShown ? 1 : 0);
-    return out + hover;
+    out += ' ';
+    out += static_cast<char>('0' + HoverCol);
+    out += ' ';
+    out += static_cast<char>('0' + HoverRow);
+    AppendPixel(out, HoverX);
+    AppendPixel(out, HoverY);
+    out += CursorShown ? " 1" : " 0";
+    return out;
 }
 
 bool RestoreGame(Canvas& canvas, std::string_view saved) {

@@ -27,6 +27,15 @@ ensure_packages() {
     fi
 }
 
+# A build tree that another generator made cannot be configured with the presets' Ninja: it is
+# made anew.
+ensure_ninja_tree() {
+    if [ -f "$1/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$1/CMakeCache.txt"; then
+        echo "$1 was made by another generator; making it anew"
+        rm -rf "$1"
+    fi
+}
+
 # Qt wants a private runtime directory; a session without one (CI, ssh) gets a fresh one.
 ensure_runtime_dir() {
     if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
@@ -37,4 +46,8 @@ ensure_runtime_dir() {
 }
 
 # shellcheck disable=SC2034 # read by the scripts that source this file
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev)
+# Ninja builds on every core and rebuilds only what a change touches.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxkbcommon-dev)
+# What the unit tests need beside the build: the icon's SVG renderer.
+# shellcheck disable=SC2034
+UNIT_TEST_PACKAGES=(librsvg2-bin)

@@ -7,4 +7,9 @@ set -euo pipefail
 mkdir -p "$2"
 cp "$1/package.json" "$1/package-lock.json" "$1/firefox.mjs" "$2/"
 cd "$2"
-npm ci --no-audit --no-fund --loglevel=error
+# A registry that cannot be reached is told in a minute, not waited on in silence.
+if ! npm ci --no-audit --no-fund --loglevel=error --fetch-timeout=30000 --fetch-retries=1; then
+    echo "FAIL: the Firefox test's driver (puppeteer-core, package-lock.json) could not be" \
+        "installed from the npm registry ($(npm config get registry))" >&2
+    exit 1
+fi

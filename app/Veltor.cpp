@@ -72,6 +72,17 @@ TVeltor::TVeltor(QWidget* parent)
     PaintBox1->setFocus();
 }
 
+// The board outlives this part of the window by a moment, and loses the focus in it: its
+// events no longer reach the window's handlers.
+TVeltor::~TVeltor() {
+    PaintBox1->OnPaint = nullptr;
+    PaintBox1->OnMouseDown = nullptr;
+    PaintBox1->OnMouseMove = nullptr;
+    PaintBox1->OnKeyDown = nullptr;
+    PaintBox1->OnKeyUp = nullptr;
+    PaintBox1->OnExit = nullptr;
+}
+
 void TVeltor::BuildMenu() {
     MainMenu1 = menuBar();
     File1 = MainMenu1->addMenu(QStringLiteral("&File"));

@@ -15,6 +15,9 @@ class TVeltor final : public QMainWindow {
 
   public:
     explicit TVeltor(QWidget* parent = nullptr);
+    ~TVeltor() override;
+    TVeltor(const TVeltor&) = delete;
+    TVeltor& operator=(const TVeltor&) = delete;
 
     TPaintBox* PaintBox1;
     QMenuBar* MainMenu1;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the source tree, lets lintian judge it, then builds it again
-# from scratch and requires the very same bytes. Both builds are made in a directory of the
+# from scratch in another folder and requires the very same bytes. Both builds are made in a directory of the
 # test's own, and nothing in the source tree is written or removed.
 set -uo pipefail
 cd "$1" || exit 1
@@ -30,12 +30,10 @@ if ! diff -u tests/packaging/depends.txt \
     exit 1
 fi
 
-first=$work/first.deb
-cp "$deb" "$first"
-rm -rf "$work/package"
-bash scripts/package "$work/package" >/dev/null || exit 1
-if ! cmp -s "$first" "$deb"; then
-    echo "FAIL: a second build of the same commit gave a different package" >&2
+bash scripts/package "$work/elsewhere/package2" >/dev/null || exit 1
+second=$(ls "$work"/elsewhere/package2/veltor_*.deb) || exit 1
+if ! cmp -s "$deb" "$second"; then
+    echo "FAIL: a second build of the same commit, in another folder, gave a different package" >&2
     exit 1
 fi
 echo "a second build gave the same bytes: $(sha256sum "$deb" | cut -c1-16)"

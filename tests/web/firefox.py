@@ -31,8 +31,30 @@ def fail(message):
     sys.exit(1)
 
 
+# The oldest Firefox whose WebDriver BiDi the pinned driver (package.json) is known to work
+# with here.
+OLDEST_FIREFOX = 153
+
+
+def skip(message):
+    print(f"SKIP: {message}", file=sys.stderr)
+    sys.exit(77)
+
+
+def check_tools(node):
+    if not os.path.isdir(os.path.join(node, "node_modules", "puppeteer-core")):
+        skip("the driver is not installed (web_firefox_modules says why)")
+    version = subprocess.run([os.environ.get("FIREFOX", "/usr/bin/firefox-esr"), "--version"],
+                             capture_output=True, text=True).stdout
+    major = int("".join(c for c in version.split()[-1].split(".")[0] if c.isdigit()) or 0)
+    if major < OLDEST_FIREFOX:
+        fail(f"{version.strip()} is too old for the test's driver, which needs Firefox "
+             f"{OLDEST_FIREFOX} or newer: upgrade firefox-esr")
+
+
 def main():
     site, reference, node = sys.argv[1:4]
+    check_tools(node)
     fresh = Image.open(os.path.join(reference, "fresh.png")).convert("RGB")
     server = serve.server(site)
     threading.Thread(target=server.serve_forever, daemon=True).start()

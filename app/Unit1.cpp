@@ -142,10 +142,9 @@ TForm1::TForm1(QWidget* parent)
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->OnMouseMove = [this] { Label4MouseMove(); };
 
-    // A screen reader reads a dialog's name and description when it opens, but skips short
-    // labels: the description says all the dialog shows.
-    setAccessibleDescription(Label1->text() + QStringLiteral(". ") + Label2->text() +
-                             QStringLiteral(". Home page: ") + Label4->text() +
+    // A screen reader reads a dialog's name, its first label and its description when it
+    // opens, and skips the other short labels: the description says what they show.
+    setAccessibleDescription(Label2->text() + QStringLiteral(". Home page: ") + Label4->text() +
                              QStringLiteral("."));
 
     Button1 = new QPushButton(QStringLiteral("Ok"), this);

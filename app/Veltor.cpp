@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
@@ -37,6 +38,8 @@ std::optional<view::Key> BoardKey(int key) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             return view::Key::kPlay;
+        case Qt::Key_S:
+            return view::Key::kSummary;
         default:
             return std::nullopt;
     }
@@ -64,6 +67,10 @@ TVeltor::TVeltor(QWidget* parent)
     };
     PaintBox1->OnKeyUp = [this](int key) { PaintBox1KeyUp(key); };
     PaintBox1->OnExit = [this] { PaintBox1Exit(); };
+    // What waited for the focus is told after the toolkit has told the focus itself.
+    PaintBox1->OnEnter = [this] {
+        QTimer::singleShot(0, PaintBox1, [this] { AnnounceBoard(PaintBox1); });
+    };
     PaintBox1->setAccessibleName(QStringLiteral("Board"));
     BuildMenu();
     FormCreate();
@@ -81,6 +88,7 @@ TVeltor::~TVeltor() {
     PaintBox1->OnKeyDown = nullptr;
     PaintBox1->OnKeyUp = nullptr;
     PaintBox1->OnExit = nullptr;
+    PaintBox1->OnEnter = nullptr;
 }
 
 void TVeltor::BuildMenu() {
@@ -105,7 +113,7 @@ void TVeltor::NewGame1Click() {
     view::NewGame(PaintBox1->UpToDateCanvas());
     PaintBox1->ShowDrawing();
     ShowCursorMark();
-    AnnounceBoard(PaintBox1, BoardNews::kNewGame);
+    AnnounceBoard(PaintBox1);
 }
 
 void TVeltor::Exit1Click() {
@@ -156,9 +164,9 @@ void TVeltor::PaintBox1Exit() {
 void TVeltor::Answer(view::PressOutcome outcome) {
     PaintBox1->ShowDrawing();
     ShowCursorMark();
-    AnnounceBoard(PaintBox1);
+    const std::string news = AnnounceBoard(PaintBox1);
     if (outcome == view::PressOutcome::kComputerWins) {
-        ShowWinMessage();
+        ShowWinMessage(news);
     }
 }
 
@@ -166,10 +174,17 @@ void TVeltor::ShowCursorMark() {
     PaintBox1->SetMark(view::ShownCursorMark());
 }
 
-// A key held down when the message opens does not close it: its repeats are swallowed.
-void TVeltor::ShowWinMessage() {
+// A key held down when the message opens does not close it: its repeats are swallowed. The
+// message takes the focus at once, before a screen reader has spoken the move that won, so
+// the move's words lead the alert's name, read first as it opens; what to do next is its
+// description, read last.
+void TVeltor::ShowWinMessage(const std::string& move) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("I win"),
                     QStringLiteral("I'm sorry but I win"), QMessageBox::Ok, this);
+    if (!move.empty()) {
+        box.setAccessibleName(QString::fromStdString(move) + QStringLiteral(" I win"));
+    }
+    box.setAccessibleDescription(QStringLiteral("File, New Game starts again."));
     box.setWindowModality(Qt::ApplicationModal);
     const IgnoreHeldKeys held;
     box.exec();

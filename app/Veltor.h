@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <string>
 
 #include "app/paint_box.h"
 #include "view/input.h"
@@ -48,7 +49,7 @@ class TVeltor final : public QMainWindow {
     void CentreOnScreen();
     void Answer(view::PressOutcome outcome);
     void ShowCursorMark();
-    void ShowWinMessage();
+    void ShowWinMessage(const std::string& move);
 
     bool placed_ = false;
 };

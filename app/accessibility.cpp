@@ -4,23 +4,25 @@
 #include <QAccessibleWidget>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "app/Unit1.h"
 #include "app/paint_box.h"
 #include "game/lattice.h"
 #include "view/board_painting.h"
-#include "view/keyboard.h"
+#include "view/input.h"
 #include "view/words.h"
 
 namespace {
 
-// One position of the board as a cell named with its words. A screen reader speaks a cell
-// when the focus comes to it and not again while it keeps the focus, so a cell stands for a
-// position with the words it had when it was made: when they change (a move, a new game) the
-// board makes another, and the focus moving to it is spoken.
+// One position of the board as a cell with its words. A screen reader speaks a cell when the
+// focus comes to it and not again while it keeps the focus, so a cell stands for a position
+// with the words it had when it was made: the board makes another when they change, and for
+// each announcement a cell of its own, named with the news, to which the focus moves.
 class PositionAccessible final : public QAccessibleInterface {
   public:
-    PositionAccessible(QWidget* board, int n) : board_(board), n_(n) {}
+    PositionAccessible(QWidget* board, int n, std::string words)
+        : board_(board), n_(n), words_(std::move(words)) {}
 
     bool isValid() const override { return board_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -49,18 +51,18 @@ class PositionAccessible final : public QAccessibleInterface {
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
-        s.focused = board_->hasFocus() && view::CursorPosition() == n_;
+        s.focused = board_->hasFocus() && view::FocusPosition() == n_;
         return s;
     }
 
   private:
     QWidget* board_;
     int n_;
-    std::string words_ = view::DescribePosition(n_);
+    std::string words_;
 };
 
-// The board: a focusable canvas whose description, read when asked, is the keyboard
-// cursor's, and whose 41 children are its positions.
+// The board: a focusable canvas whose description, read when asked, is the focused cell's,
+// and whose 41 children are its positions, each named by what it holds.
 class BoardAccessible final : public QAccessibleWidget {
   public:
     explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
@@ -68,6 +70,7 @@ class BoardAccessible final : public QAccessibleWidget {
         for (QAccessible::Id& id : cells_) {
             Forget(id);
         }
+        Forget(news_);
     }
     BoardAccessible(const BoardAccessible&) = delete;
     BoardAccessible& operator=(const BoardAccessible&) = delete;
@@ -84,6 +87,9 @@ class BoardAccessible final : public QAccessibleWidget {
         return index >= 0 && index < game::kPositionCount ? Cell(index + 1) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (news_ != 0 && QAccessible::accessibleInterface(news_) == child) {
+            return view::FocusPosition() - 1;
+        }
         for (int n = 1; n <= game::kPositionCount; ++n) {
             if (cells_[static_cast<std::size_t>(n)] != 0 &&
                 QAccessible::accessibleInterface(cells_[static_cast<std::size_t>(n)]) == child) {
@@ -93,20 +99,28 @@ class BoardAccessible final : public QAccessibleWidget {
         return -1;
     }
     QAccessibleInterface* focusChild() const override {
-        return widget()->hasFocus() ? Cell(view::CursorPosition()) : nullptr;
+        return widget()->hasFocus() ? Cell(view::FocusPosition()) : nullptr;
     }
 
-    // Position n's cell, made anew when its words have changed or `fresh` asks for it.
-    QAccessibleInterface* Cell(int n, bool fresh = false) const {
+    // Position n's cell, made anew when what it holds has changed.
+    QAccessibleInterface* Cell(int n) const {
         const auto i = static_cast<std::size_t>(n);
-        if (cells_[i] != 0 && !fresh &&
-            QAccessible::accessibleInterface(cells_[i])->text(QAccessible::Name) ==
-                QString::fromStdString(view::DescribePosition(n))) {
+        const QString words = QString::fromStdString(view::DescribePosition(n));
+        if (cells_[i] != 0 &&
+            QAccessible::accessibleInterface(cells_[i])->text(QAccessible::Name) == words) {
             return QAccessible::accessibleInterface(cells_[i]);
         }
         Forget(cells_[i]);
-        auto* cell = new PositionAccessible(widget(), n);
+        auto* cell = new PositionAccessible(widget(), n, view::DescribePosition(n));
         cells_[i] = QAccessible::registerAccessibleInterface(cell);
+        return cell;
+    }
+
+    // A cell of the focused position named with an announcement; the one before goes.
+    QAccessibleInterface* NewsCell(std::string words) {
+        Forget(news_);
+        auto* cell = new PositionAccessible(widget(), view::FocusPosition(), std::move(words));
+        news_ = QAccessible::registerAccessibleInterface(cell);
         return cell;
     }
 
@@ -119,6 +133,7 @@ class BoardAccessible final : public QAccessibleWidget {
     }
 
     mutable std::array<QAccessible::Id, game::kPositionCount + 1> cells_{};
+    QAccessible::Id news_ = 0;
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -130,20 +145,20 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
-void AnnounceBoard(TPaintBox* board, BoardNews news) {
+// The news waits while no screen reader listens, or the board has no focus (a menu is open,
+// New Game was chosen in it); it is told when the focus returns.
+std::string AnnounceBoard(TPaintBox* board) {
     if (!QAccessible::isActive() || !board->hasFocus()) {
-        return;
+        return {};
     }
-    static QAccessible::Id announced = 0;
+    std::string words = view::TakeAnnouncement();
+    if (words.empty()) {
+        return words;
+    }
     auto* accessible = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
-    QAccessibleInterface* cell =
-        accessible->Cell(view::CursorPosition(), news == BoardNews::kNewGame);
-    if (QAccessible::uniqueId(cell) == announced) {
-        return;
-    }
-    announced = QAccessible::uniqueId(cell);
-    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessibleEvent event(accessible->NewsCell(words), QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+    return words;
 }
 
 void InstallAccessibility() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TPaintBox;
 
 // Makes the board and the About dialog's link known to assistive technology for what they
@@ -8,10 +10,8 @@ class TPaintBox;
 // opens the home page. Called before the windows are made; safe to call more than once.
 void InstallAccessibility();
 
-// What happened on the board, for AnnounceBoard.
-enum class BoardNews { kInput, kNewGame };
-
-// Tells assistive technology, when any listens and the board has the focus, where the
-// keyboard cursor stands now, if that or its words changed, and always after a new game.
-// Screen readers speak the focused cell's name as the focus moves to it.
-void AnnounceBoard(TPaintBox* board, BoardNews news = BoardNews::kInput);
+// Tells assistive technology, when one listens and the board has the focus, what the inputs
+// since the last call have to say (view::TakeAnnouncement): the focus moves to a cell of the
+// focused position named with those words, which screen readers speak. Returns the words
+// told, empty when there were none.
+std::string AnnounceBoard(TPaintBox* board);

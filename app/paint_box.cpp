@@ -196,6 +196,9 @@ void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
 void TPaintBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     UpdateMark();
+    if (OnEnter) {
+        OnEnter();
+    }
 }
 
 void TPaintBox::focusOutEvent(QFocusEvent* event) {

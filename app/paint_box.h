@@ -30,9 +30,10 @@ class TPaintBox final : public QWidget {
     // A key pressed while the board has the focus, and whether it is a held key's repeat;
     // false when the board does not use it.
     std::function<bool(int, Qt::KeyboardModifiers, bool)> OnKeyDown;
-    // A key let go (not a held key's repeat), and the board losing the focus.
+    // A key let go (not a held key's repeat), and the board losing and gaining the focus.
     std::function<void(int)> OnKeyUp;
     std::function<void()> OnExit;
+    std::function<void()> OnEnter;
 
     // The board's canvas, on a surface that is first made anew, and given the full repaint,
     // when it no longer fits the widget (the first use, another scale).

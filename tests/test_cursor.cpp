@@ -21,6 +21,8 @@ view::Key KeyNamed(QChar c) {
             return view::Key::kUp;
         case 'D':
             return view::Key::kDown;
+        case 'S':
+            return view::Key::kSummary;
         default:
             return view::Key::kPlay;
     }
@@ -98,10 +100,8 @@ class TestCursor : public QObject {
             << QList<int>{} << 3 << "Column 5, row 1: free; your link would go across.";
         QTest::newRow("free, down")
             << QList<int>{} << 6 << "Column 2, row 2: free; your link would go down.";
-        QTest::newRow("the human's, with the answer")
-            << QList<int>{12} << 12
-            << "You played column 5, row 3, across; the computer answered at column 4, row 4, "
-               "across.";
+        QTest::newRow("the human's")
+            << QList<int>{12} << 12 << "Column 5, row 3: your link, across.";
         QTest::newRow("the computer's answer")
             << QList<int>{12} << 16 << "Column 4, row 4: the computer's link, across.";
     }
@@ -114,6 +114,90 @@ class TestCursor : public QObject {
             game::PlayMove(p);
         }
         QCOMPARE(QString::fromStdString(view::DescribePosition(n)), words);
+    }
+
+    // Keys from the program's start, each followed by what a screen reader is told (as the
+    // front ends take it after every input): the last of those words. "p" is a pointer press
+    // at position 12, "m" a pointer move onto position 13.
+    void announcements_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("words");
+        const QString centre = "Column 5, row 5: free; your link would go across.";
+        const QString opening = "New game; the computer opened at column 1, row 1, down. ";
+        QTest::newRow("the start") << "" << opening + centre;
+        QTest::newRow("the first key tells its cell") << "R" << centre;
+        QTest::newRow("an arrow") << "RR"
+                                  << "Column 7, row 5: free; your link would go across.";
+        QTest::newRow("an arrow that cannot move") << "RRRR"
+                                                   << "No free position to the right.";
+        QTest::newRow("nothing free above") << "RUUUUU"
+                                            << "No free position above.";
+        QTest::newRow("a play") << "RE"
+                                << "You played column 5, row 5, across; the computer answered at "
+                                   "column 3, row 5, down.";
+        QTest::newRow("a press of the pointer")
+            << "p"
+            << "You played column 5, row 3, across; the computer answered at column 4, row 4, "
+               "across.";
+        QTest::newRow("the pointer on another cell")
+            << "m"
+            << "Column 7, row 3: free; your link would go across.";
+        QTest::newRow("the summary")
+            << "S"
+            << "You hold 0 links, the computer 1; its links from the top edge reach row 1 of 9.";
+        QTest::newRow("the summary after the win")
+            << "RUULEDEDDEDDES"
+            << "You hold 4 links, the computer 5; its links join the top edge to the bottom. The "
+               "computer has won; File, New Game starts again.";
+        QTest::newRow("a cell after the win")
+            << "RUULEDEDDEDDER"
+            << "Column 4, row 8: free; your link would go down. The computer has won; File, New "
+               "Game starts again.";
+    }
+
+    void announcements() {
+        QFETCH(QString, keys);
+        QFETCH(QString, words);
+        ResetHoverState();
+        view::StartGame();
+        std::string said = view::TakeAnnouncement();
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('p')) {
+                view::PressPointer(board_->canvas, 150, 90);
+            } else if (c == QLatin1Char('m')) {
+                view::MovePointer(board_->canvas, 210, 90);
+            } else {
+                view::PressKey(board_->canvas, KeyNamed(c), false);
+            }
+            if (std::string next = view::TakeAnnouncement(); !next.empty()) {
+                said = next;
+            }
+        }
+        QCOMPARE(QString::fromStdString(said), words);
+        QCOMPARE(QString::fromStdString(view::LastAnnouncement()), words);
+        QCOMPARE(view::TakeAnnouncement(), std::string());  // told once
+    }
+
+    // While the cursor shows, the full repaint draws its preview again; a pointer's preview
+    // goes with the repaint, as the window system's repaint has it go.
+    void repaintKeepsTheCursorsPreview_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("keys") << true;
+        QTest::newRow("pointer") << false;
+    }
+
+    void repaintKeepsTheCursorsPreview() {
+        QFETCH(bool, byKeys);
+        if (byKeys) {
+            view::PressKey(board_->canvas, view::Key::kRight, false);
+            view::PressKey(board_->canvas, view::Key::kRight, false);
+        } else {
+            view::MovePointer(board_->canvas, view::CrossingPixelX(22), view::CrossingPixelY(22));
+        }
+        QCOMPARE(board_->At(195, 150), view::kRed);
+        view::PaintBoard(board_->canvas);
+        QCOMPARE(board_->At(195, 150), byKeys ? view::kRed : view::kBlack);
+        QCOMPARE(board_->At(150, 165), view::kBlack);  // no other preview
     }
 
     // Key events in order: a letter is a key's first press, "+" after it a repeat, "-" its

@@ -93,14 +93,17 @@ class TestKeyboard : public QObject {
             << "RRRR" << QList<int>{21, 22, 23, 23} << QList<int>{};
         QTest::newRow("stays at the left end")
             << "RLLL" << QList<int>{21, 20, 19, 19} << QList<int>{};
-        QTest::newRow("down to the bottom, left on ties")
-            << "DDDDDD" << QList<int>{21, 25, 29, 33, 37, 37} << QList<int>{};
-        QTest::newRow("up to the top, past the taken corner")
-            << "UUUUUU" << QList<int>{21, 16, 11, 6, 2, 2} << QList<int>{};
+        QTest::newRow("down to the bottom, keeping the column")
+            << "DDDDDD" << QList<int>{21, 25, 30, 34, 39, 39} << QList<int>{};
+        QTest::newRow("up to the top, keeping the column")
+            << "UUUUUU" << QList<int>{21, 16, 12, 7, 3, 3} << QList<int>{};
+        QTest::newRow("down then up comes back") << "DDU" << QList<int>{21, 25, 21} << QList<int>{};
+        QTest::newRow("down twice then up twice comes back")
+            << "DDDUU" << QList<int>{21, 25, 30, 25, 21} << QList<int>{};
         QTest::newRow("play, then step on")
             << "RRER" << QList<int>{21, 22, 22, 23} << QList<int>{22};
         QTest::newRow("down skips the computer's reply")
-            << "UUUREDD" << QList<int>{21, 16, 11, 12, 12, 17, 21} << QList<int>{12};
+            << "UUUREDD" << QList<int>{21, 16, 12, 13, 13, 18, 22} << QList<int>{13};
         QTest::newRow("a second play on the same place does nothing")
             << "RREE" << QList<int>{21, 22, 22, 22} << QList<int>{22};
         QTest::newRow("space plays as enter does")
@@ -152,7 +155,7 @@ class TestKeyboard : public QObject {
         WinMessages messages;
         // 11, 15, 24 and 33 give the computer its straight chain down the left; the first key
         // shows the cursor at the centre.
-        for (const QChar c : QStringLiteral("UUUE"
+        for (const QChar c : QStringLiteral("UUULE"
                                             "DE"
                                             "DDE"
                                             "DDE")) {
@@ -253,7 +256,7 @@ class TestKeyboard : public QObject {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QList<int>>("played");
         QTest::newRow("with About up") << "" << QList<int>{};
-        QTest::newRow("on the winning move") << "UUUEDEDDEDD" << QList<int>{11, 15, 24, 33};
+        QTest::newRow("on the winning move") << "UUULEDEDDEDD" << QList<int>{11, 15, 24, 33};
     }
 
     void heldEnterPlaysOnce() {
@@ -311,19 +314,25 @@ class TestKeyboard : public QObject {
         QCOMPARE(board->role(), QAccessible::Canvas);
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
         QVERIFY(board->state().focusable);
+        // Before any key: the cell the first key shows the cursor on, never the taken corner
+        // the hover state names.
         QCOMPARE(board->text(QAccessible::Description),
-                 QStringLiteral("Column 1, row 1: the computer's link, down."));
+                 QStringLiteral("Column 5, row 5: free; your link would go across."));
         QTest::keyClick(window_->windowHandle(), Qt::Key_Up);
         QTest::keyClick(window_->windowHandle(), Qt::Key_Up);
         QCOMPARE(board->text(QAccessible::Description),
                  QStringLiteral("Column 4, row 4: free; your link would go down."));
         QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
         QCOMPARE(board->text(QAccessible::Description),
-                 QStringLiteral("You played column 4, row 4, down; the computer answered at "
-                                "column 5, row 3, down."));
+                 QStringLiteral("Column 4, row 4: your link, down."));
         QTest::keyClick(window_->windowHandle(), Qt::Key_Right);
         QCOMPARE(board->text(QAccessible::Description),
                  QStringLiteral("Column 6, row 4: free; your link would go down."));
+        // Each cell is named by what it holds, as flat review reads them.
+        QCOMPARE(board->child(15)->text(QAccessible::Name),
+                 QStringLiteral("Column 4, row 4: your link, down."));
+        QCOMPARE(board->child(0)->text(QAccessible::Name),
+                 QStringLiteral("Column 1, row 1: the computer's link, down."));
     }
 
     void linkIsALinkWithAnActionAndNoFocus() {

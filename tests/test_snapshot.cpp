@@ -15,16 +15,19 @@ struct State {
     game::ComputerLinkGrid links;
     int hover[4];
     bool cursorShown;
+    int cursorColumn;
 
     static State Now() {
         return {game::PositionOwner,
                 game::ComputerLinks,
                 {view::HoverCol, view::HoverRow, view::HoverX, view::HoverY},
-                view::CursorShown};
+                view::CursorShown,
+                view::CursorColumn};
     }
     friend bool operator==(const State& a, const State& b) {
         return a.owners == b.owners && a.links == b.links &&
-               std::equal(a.hover, a.hover + 4, b.hover) && a.cursorShown == b.cursorShown;
+               std::equal(a.hover, a.hover + 4, b.hover) && a.cursorShown == b.cursorShown &&
+               a.cursorColumn == b.cursorColumn;
     }
 };
 
@@ -47,7 +50,7 @@ void RandomInput(view::Canvas& canvas, QRandomGenerator& random) {
             view::PressPointer(canvas, x, y);
             break;
         case 2:
-            view::PressKey(canvas, static_cast<view::Key>(random.bounded(5)), false);
+            view::PressKey(canvas, static_cast<view::Key>(random.bounded(6)), false);
             break;
         default:
             if (random.bounded(30) == 0) {
@@ -95,21 +98,21 @@ class TestSnapshot : public QObject {
         const QByteArray fresh = "veltor 1 " + QByteArray(1, '1') + QByteArray(40, '0');
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("another program's") << QByteArray("{\"moves\": []}");
-        QTest::newRow("another version") << "veltor 2" + fresh.mid(8) + " 0 0 +0000 +0000 0";
-        QTest::newRow("cut short") << fresh + " 0 0 +0000 +0000";
-        QTest::newRow("one character more") << fresh + " 0 0 +0000 +0000 00";
+        QTest::newRow("another version") << "veltor 2" + fresh.mid(8) + " 0 0 +0000 +0000 0 0";
+        QTest::newRow("cut short") << fresh + " 0 0 +0000 +0000 0";
+        QTest::newRow("one character more") << fresh + " 0 0 +0000 +0000 0 00";
         QTest::newRow("an owner code out of range")
-            << "veltor 1 13" + QByteArray(39, '0') + " 0 0 +0000 +0000 0";
+            << "veltor 1 13" + QByteArray(39, '0') + " 0 0 +0000 +0000 0 0";
         QTest::newRow("no opening link")
-            << "veltor 1 0" + QByteArray(40, '0') + " 0 0 +0000 +0000 0";
+            << "veltor 1 0" + QByteArray(40, '0') + " 0 0 +0000 +0000 0 0";
         QTest::newRow("a move without its answer") << "veltor 1 1" + QByteArray(10, '0') + "2" +
                                                           QByteArray(29, '0') +
-                                                          " 0 0 +0000 +0000 0";
-        QTest::newRow("a hover pixel on another position") << fresh + " 0 0 +0150 +0090 0";
-        QTest::newRow("a hover pixel on none") << fresh + " 0 0 +5000 +5000 0";
-        QTest::newRow("no sign") << fresh + " 0 0 00000 00000 0";
-        QTest::newRow("a cursor flag of 2") << fresh + " 0 0 +0000 +0000 2";
-        QTest::newRow("a space inside a number") << fresh + " 0 0 +0 00 +0000 0";
+                                                          " 0 0 +0000 +0000 0 0";
+        QTest::newRow("a hover pixel on another position") << fresh + " 0 0 +0150 +0090 0 0";
+        QTest::newRow("a hover pixel on none") << fresh + " 0 0 +5000 +5000 0 0";
+        QTest::newRow("no sign") << fresh + " 0 0 00000 00000 0 0";
+        QTest::newRow("a cursor flag of 2") << fresh + " 0 0 +0000 +0000 2 0";
+        QTest::newRow("a space inside a number") << fresh + " 0 0 +0 00 +0000 0 0";
     }
 
     void badLinesAreRefused() {
@@ -128,7 +131,7 @@ class TestSnapshot : public QObject {
     void theFreshGameComesBack() {
         const std::string line = view::SaveGame();
         QCOMPARE(QByteArray::fromStdString(line),
-                 "veltor 1 1" + QByteArray(40, '0') + " 0 0 +0000 +0000 0");
+                 "veltor 1 1" + QByteArray(40, '0') + " 0 0 +0000 +0000 0 0");
         BoardImage board;
         QVERIFY(view::RestoreGame(board.canvas, line));
         QCOMPARE(board.image, Repainted());

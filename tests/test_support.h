@@ -37,6 +37,7 @@ inline char* toString(const Rgb& c) {
 inline void ResetHoverState() {
     view::HoverCol = view::HoverRow = view::HoverX = view::HoverY = 0;
     view::CursorShown = false;
+    view::CursorColumn = -1;
 }
 
 // The positions the human holds, in order.

@@ -11,6 +11,7 @@
 
 #include "game/tables.h"
 #include "tests/game_windows.h"
+#include "view/input.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ Qt::Key KeyNamed(const QString& name) {
     }
     if (name == QLatin1String("down")) {
         return Qt::Key_Down;
+    }
+    if (name == QLatin1String("summary")) {
+        return Qt::Key_S;
     }
     return name == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return;
 }
@@ -69,6 +73,9 @@ class TestWebReference : public QObject {
         TVeltor& window = *windows.window();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        // With no screen reader on, the words are taken as the page takes them: at the start
+        // and after every input.
+        view::TakeAnnouncement();
         for (const QString& event : events.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QStringList words = event.simplified().split(QLatin1Char(' '));
             const QPoint at =
@@ -90,6 +97,7 @@ class TestWebReference : public QObject {
             } else {
                 QFAIL(qPrintable(QStringLiteral("unknown event: ") + event));
             }
+            view::TakeAnnouncement();
         }
         const QDir out(
             qEnvironmentVariable("VELTOR_WEB_REFERENCE", QStringLiteral("web-reference")));
@@ -108,7 +116,7 @@ class TestWebReference : public QObject {
         QVERIFY(board != nullptr && board->focusChild() != nullptr);
         QFile words(out.filePath(name + QStringLiteral(".words")));
         QVERIFY(words.open(QIODevice::WriteOnly | QIODevice::Text));
-        words.write(board->focusChild()->text(QAccessible::Name).toUtf8() + '\n');
+        words.write(QByteArray::fromStdString(view::LastAnnouncement()) + '\n');
     }
 };
 

@@ -10,6 +10,7 @@
 #include "view/hit_test.h"
 #include "view/hover.h"
 #include "view/keyboard.h"
+#include "view/news.h"
 
 namespace view {
 
@@ -17,6 +18,14 @@ namespace {
 
 // The key whose first press came to the board, while it is held.
 std::optional<Key> heldKey;
+
+// What the inputs since the last announcement have to tell, beside the focused cell.
+enum class News { kNone, kOpening, kCursorShown, kMove, kBlocked, kSummary };
+News news = News::kNone;
+int newsPosition = 0;      // the move's position
+Key newsKey = Key::kLeft;  // the arrow that could not move
+int announcedPosition = 0;
+std::string lastAnnouncement;
 
 PressOutcome PlayPressAt(Canvas& canvas, int X, int Y) {
     // A press that no pointer movement announced (a tap, a synthetic click) would otherwise
@@ -30,6 +39,8 @@ PressOutcome PlayPressAt(Canvas& canvas, int X, int Y) {
     const int m = game::PlayMove(n);
     DrawHumanLink(canvas, n);
     DrawComputerLink(canvas, m);
+    news = News::kMove;
+    newsPosition = n;
     return game::ComputerHasWon() ? PressOutcome::kComputerWins : PressOutcome::kPlayed;
 }
 
@@ -39,24 +50,70 @@ void MoveCursorTo(Canvas& canvas, int n) {
     }
 }
 
+void MoveArrow(Canvas& canvas, Key arrow, int at, bool free) {
+    const bool vertical = arrow == Key::kUp || arrow == Key::kDown;
+    const int column =
+        vertical && CursorColumn >= 0 ? CursorColumn : game::DecodePosition(at).column;
+    const int next = NextFreePosition(at, arrow, column);
+    if (next == 0 && free) {
+        news = News::kBlocked;
+        newsKey = arrow;
+        return;
+    }
+    MoveCursorTo(canvas, next == 0 ? StartPosition() : next);
+    CursorColumn = vertical && next != 0 ? column : -1;
+}
+
+// Only the last input's news is told; the news of the game's start waits for the first key,
+// since a screen reader may come on only after the window showed.
+void NextInput(bool keepOpening) {
+    if (!(keepOpening && news == News::kOpening)) {
+        news = News::kNone;
+    }
+}
+
 // A cursor on a taken position (after a play) plays nothing and moves from there.
 PressOutcome ActOutKey(Canvas& canvas, Key key) {
+    NextInput(true);
+    if (key == Key::kSummary) {
+        news = News::kSummary;
+        return PressOutcome::kIgnored;
+    }
     const int at = CursorPosition();
     const bool free = game::PositionOwner[at] == game::kFree;
     if (!CursorShown) {
         CursorShown = true;
+        news = news == News::kOpening ? news : News::kCursorShown;
         if (!free) {
             MoveCursorTo(canvas, StartPosition());
         }
         return PressOutcome::kIgnored;
     }
     if (key == Key::kPlay) {
+        CursorColumn = -1;
         return free ? PlayPressAt(canvas, CrossingPixelX(at), CrossingPixelY(at))
                     : PressOutcome::kIgnored;
     }
-    const int next = NextFreePosition(at, key);
-    MoveCursorTo(canvas, next == 0 && !free ? StartPosition() : next);
+    MoveArrow(canvas, key, at, free);
     return PressOutcome::kIgnored;
+}
+
+std::string NewsWords() {
+    switch (news) {
+        case News::kOpening:
+            return DescribeOpening() + " " + DescribeCursor();
+        case News::kCursorShown:
+            return DescribeCursor();
+        case News::kMove:
+            return DescribeMove(newsPosition);
+        case News::kBlocked:
+            return DescribeBlocked(newsKey);
+        case News::kSummary:
+            return DescribeBoard();
+        case News::kNone:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -64,24 +121,35 @@ PressOutcome ActOutKey(Canvas& canvas, Key key) {
 void StartGame() {
     UseGameCellSize();
     game::ResetGame();
+    news = News::kOpening;
 }
 
 void NewGame(Canvas& canvas) {
     game::ResetGame();
+    CursorColumn = -1;
+    news = News::kOpening;
     PaintBoard(canvas);
 }
 
 void PaintBoard(Canvas& canvas) {
     PaintBox1Paint(canvas);
+    const int at = CursorPosition();
+    if (CursorShown && game::PositionOwner[at] == game::kFree) {
+        DrawHumanLink(canvas, at);
+    }
 }
 
 void MovePointer(Canvas& canvas, int X, int Y) {
+    NextInput(false);
     CursorShown = false;
+    CursorColumn = -1;
     PaintBox1MouseMove(canvas, X, Y);
 }
 
 PressOutcome PressPointer(Canvas& canvas, int X, int Y) {
+    NextInput(false);
     CursorShown = false;
+    CursorColumn = -1;
     return PlayPressAt(canvas, X, Y);
 }
 
@@ -102,6 +170,38 @@ void ReleaseKey(Key key) {
 
 void BoardLostFocus() {
     heldKey.reset();
+}
+
+std::string TakeAnnouncement() {
+    const int at = FocusPosition();
+    std::string words = NewsWords();
+    if (words.empty() && at != announcedPosition) {
+        words = DescribeCursor();
+    }
+    news = News::kNone;
+    announcedPosition = at;
+    if (!words.empty()) {
+        lastAnnouncement = words;
+    }
+    return words;
+}
+
+void TellCellNext() {
+    news = News::kNone;
+    announcedPosition = 0;
+}
+
+const std::string& LastAnnouncement() {
+    return lastAnnouncement;
+}
+
+int FocusPosition() {
+    const int at = CursorPosition();
+    if (CursorShown || game::PositionOwner[at] == game::kFree) {
+        return at;
+    }
+    const int start = StartPosition();
+    return start != 0 ? start : at;
 }
 
 std::optional<BoardBox> ShownCursorMark() {

@@ -24,8 +24,8 @@ enum class PressOutcome { kIgnored, kPlayed, kComputerWins };
 void StartGame();
 // File > New Game: a fresh game, drawn whole at once.
 void NewGame(Canvas& canvas);
-// The full repaint, for an exposure or a new surface: the board from the game tables alone,
-// so it shows no preview.
+// The full repaint, for an exposure or a new surface: the board from the game tables, so the
+// pointer's preview is gone; while the keyboard cursor shows, its preview is drawn again.
 void PaintBoard(Canvas& canvas);
 
 // The pointer moved to, or was pressed at, board pixel (X, Y): the keyboard cursor hides,
@@ -40,7 +40,8 @@ PressOutcome PressPointer(Canvas& canvas, int X, int Y);
 // only shows the cursor, on a free position: where it stands if that is free, else at
 // StartPosition (a pointer move there). Then an arrow is a pointer move to the next free
 // position that way (or, from a taken position with nothing free that way, to
-// StartPosition), and play a press where the cursor is, if that is free.
+// StartPosition), and play a press where the cursor is, if that is free. Up and Down keep the
+// column they started from. The summary key draws nothing and has the board told.
 // A held key acts once for its first press: a held arrow then steps on with each repeat, a
 // held play key plays once, and the repeats of a key whose first press did not come to the
 // board (it went to a menu or a dialog that has closed since) do nothing.
@@ -48,6 +49,20 @@ PressOutcome PressKey(Canvas& canvas, Key key, bool repeat);
 // A key was let go, or the board lost the focus: no key held now is the board's.
 void ReleaseKey(Key key);
 void BoardLostFocus();
+
+// What a screen reader is to hear after the last input, once: the news of a play ("You played …;
+// the computer answered at …."), of a new game or the game's start ("New game; the computer opened
+// at …." and the focused cell), of an arrow that could not move, or the summary (the start's news
+// is kept through the keys that have none of their own, for a screen reader that came on after the
+// window showed); else the focused cell's words when the focus has moved to another cell; else
+// nothing. The first key, which shows the cursor, has its cell told. A cell's words end with what
+// to do next once the computer has won.
+std::string TakeAnnouncement();
+// What TakeAnnouncement last gave that was not empty.
+const std::string& LastAnnouncement();
+// The position whose cell has the focus: the cursor's while it shows, else the one the first
+// key would show it on.
+int FocusPosition();
 
 // The box of the keyboard cursor's mark while the cursor is shown. The mark lies over the
 // board, never in its pixels: DrawCursorMark (view/keyboard.h) draws it onto a layer.

@@ -49,6 +49,7 @@ int Distance(int a, int b) {
 }  // namespace
 
 bool CursorShown = false;
+int CursorColumn = -1;
 
 int CursorPosition() {
     return game::PositionOfCrossing({HoverCol + 1, HoverRow + 1});
@@ -87,7 +88,7 @@ int StartPosition() {
     return best;
 }
 
-int NextFreePosition(int n, Key arrow) {
+int NextFreePosition(int n, Key arrow, int column) {
     const game::DecodedPosition from = game::DecodePosition(n);
     switch (arrow) {
         case Key::kLeft:
@@ -95,12 +96,13 @@ int NextFreePosition(int n, Key arrow) {
         case Key::kRight:
             return ClosestFreeInRow(from.row, from.column, +1);
         case Key::kPlay:
+        case Key::kSummary:
             return 0;
         case Key::kUp:
         case Key::kDown: {
             const int step = arrow == Key::kUp ? -1 : +1;
             for (int row = from.row + step; 0 <= row && row < kRows; row += step) {
-                if (const int found = ClosestFreeInRow(row, from.column, 0); found != 0) {
+                if (const int found = ClosestFreeInRow(row, column, 0); found != 0) {
                     return found;
                 }
             }

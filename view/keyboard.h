@@ -16,6 +16,11 @@ int CursorPosition();
 // board. Only keys set it, so a player who uses only the pointer never sees it.
 extern bool CursorShown;
 
+// The column Up and Down keep while they are pressed one after another, as a text editor
+// keeps one, so that Down then Up comes back to the same position; -1 when the next Up or
+// Down starts from the cursor's own column.
+extern int CursorColumn;
+
 // The box of the mark that shows the cursor, centred on its crossing point. The mark is
 // unlike any link or mark of the board: a white square outline, kMarkThickness pixels thick,
 // just inside this box.
@@ -34,8 +39,9 @@ int StartPosition();
 
 // The free position the arrow key moves the cursor to from position n: along its position
 // row to the nearest free one for left and right; for up and down to the nearest position
-// row above or below that has a free position, at the one closest in column (the left one
-// on a tie). 0 when no free position lies in that direction, and for the play key.
-int NextFreePosition(int n, Key arrow);
+// row above or below that has a free position, at the one closest to `column` (a position
+// column, 0..8; the left one on a tie). 0 when no free position lies in that direction, and
+// for the other keys.
+int NextFreePosition(int n, Key arrow, int column);
 
 }  // namespace view

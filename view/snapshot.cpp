@@ -1,8 +1,9 @@
-// The game kept as text: "veltor 1", the 41 owner codes, the hover state and whether the
-// cursor is shown, each field of a fixed width, so that the text has one length whatever
-// the game (the pointer's pixel is signed: a pointer held down and dragged reaches past the
-// board's edges, where the hit test still finds the corner positions):
-//   veltor 1 10000...000 c r +xxxx +yyyy s
+// The game kept as text: "veltor 1", the 41 owner codes, the hover state, whether the cursor
+// is shown and the column Up and Down keep (plus one, 0 for none), each field of a fixed width, so
+// that the text has one length whatever the game (the pointer's pixel is signed: a pointer held
+// down and dragged reaches past the board's edges, where the hit test still finds the corner
+// positions):
+//   veltor 1 10000...000 c r +xxxx +yyyy s k
 #include <array>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "view/hover.h"
 #include "view/input.h"
 #include "view/keyboard.h"
+#include "view/news.h"
 
 namespace view {
 
@@ -26,6 +28,7 @@ struct Snapshot {
     game::OwnerTable owners{};
     int hoverCol = 0, hoverRow = 0, hoverX = 0, hoverY = 0;
     bool cursorShown = false;
+    int cursorColumn = -1;
 };
 
 // Reads `width` decimal digits at `at`, moving past them; none when one is not a digit.
@@ -103,7 +106,7 @@ std::optional<Snapshot> Parse(std::string_view text) {
         }
         s.owners[n] = *owner;
     }
-    std::array<int, 5> fields{};
+    std::array<int, 6> fields{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const bool pixel = i == 2 || i == 3;
         const std::optional<int> field = !Skip(text, at, ' ') ? std::nullopt
@@ -122,6 +125,7 @@ std::optional<Snapshot> Parse(std::string_view text) {
     s.hoverX = fields[2];
     s.hoverY = fields[3];
     s.cursorShown = fields[4] == 1;
+    s.cursorColumn = fields[5] - 1;
     if (!ReachedByPlay(s.owners) || !HoverConsistent(s)) {
         return std::nullopt;
     }
@@ -151,7 +155,8 @@ std::string SaveGame() {
     out += static_cast<char>('0' + HoverRow);
     AppendPixel(out, HoverX);
     AppendPixel(out, HoverY);
-    out += CursorShown ? " 1" : " 0";
+    out += CursorShown ? " 1 " : " 0 ";
+    out += static_cast<char>('0' + CursorColumn + 1);
     return out;
 }
 
@@ -172,6 +177,8 @@ bool RestoreGame(Canvas& canvas, std::string_view saved) {
     HoverX = s->hoverX;
     HoverY = s->hoverY;
     CursorShown = s->cursorShown;
+    CursorColumn = s->cursorColumn;
+    TellCellNext();
     PaintBoard(canvas);
     return true;
 }

@@ -2,17 +2,35 @@
 
 #include <string>
 
+#include "view/key.h"
+
 namespace view {
 
-// In words, for a screen reader, what position n is, as the cursor reads it there: a free
-// position what a play would lay, "Column 3, row 1: free; your link would go across."; the
-// computer's its link, "Column 1, row 1: the computer's link, down."; the human's the move
-// played there and the computer's answer, since a play leaves the cursor on it: "You played
-// column 3, row 1, across; the computer answered at column 2, row 2, across." Places are the
-// crossing point's column and row, 1 to 9 from the top-left corner; a link goes across
-// (joining the marks left and right of it) or down (above and below).
+// The board in words, for a screen reader. Places are a crossing point's column and row, 1 to
+// 9 from the top-left corner; a link goes across (joining the marks left and right of it) or
+// down (above and below).
+
+// What position n holds: "Column 3, row 1: free; your link would go across.", "Column 3,
+// row 1: your link, across." or "Column 1, row 1: the computer's link, down."
 std::string DescribePosition(int n);
-// The words for the keyboard cursor's position.
+// The words of the cell that has the focus (FocusPosition), and, once the computer has won,
+// what to do next.
 std::string DescribeCursor();
+// The news of a play at n: "You played column 3, row 1, across; the computer answered at
+// column 2, row 2, across."
+std::string DescribeMove(int n);
+// The news of a new game: "New game; the computer opened at column 1, row 1, down."
+std::string DescribeOpening();
+// An arrow that finds no free position that way: "No free position to the right."
+std::string DescribeBlocked(Key arrow);
+// The whole board in one sentence: how many links each side holds and how far down the
+// computer's links from the top edge reach.
+std::string DescribeBoard();
+// " The computer has won; File, New Game starts again." once it has, else nothing.
+std::string WinNote();
+
+// The deepest row of crosses (0 to 10) that the computer's links reach from the top edge; 10
+// once they join top and bottom. It leaves the win search's own list alone.
+int ComputerReach();
 
 }  // namespace view

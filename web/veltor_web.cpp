@@ -23,7 +23,8 @@
 //   veltor_board_left()        the board lost the focus
 //   veltor_cursor_shown()      1 while the keyboard cursor is shown
 //   veltor_position_at(x, y)   the position under a board pixel, 0 for none (a touch's target)
-//   veltor_description()       the cursor in words, for the page's live region
+//   veltor_announcement()      what a screen reader is to hear now, once, for the live region;
+//                              empty when nothing
 //   veltor_save()              the game as a line of text, for the page's storage
 //   veltor_restore()           the game put back from the line in the text; 1 if it was one
 //   veltor_owner(n)            the owner code of position n, for the page's tests; 0 out of range
@@ -105,6 +106,9 @@ std::optional<view::Key> BoardKey(std::string_view name) {
     }
     if (name == "Enter" || name == " ") {
         return view::Key::kPlay;
+    }
+    if (name == "s" || name == "S") {
+        return view::Key::kSummary;
     }
     return std::nullopt;
 }
@@ -307,9 +311,8 @@ EMSCRIPTEN_KEEPALIVE int veltor_cursor_shown() {
     return view::ShownCursorMark() ? 1 : 0;
 }
 
-// What the cursor stands on, in words, for the page's live region.
-EMSCRIPTEN_KEEPALIVE const char* veltor_description() {
-    words = view::DescribeCursor();
+EMSCRIPTEN_KEEPALIVE const char* veltor_announcement() {
+    words = view::TakeAnnouncement();
     return words.c_str();
 }
 

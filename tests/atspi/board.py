@@ -116,10 +116,16 @@ def run(program):
         key("Return")
         move = ("You played column 4, row 4, down; the computer answered at column 5, row 3, "
                 "down.")
-        wait_for("the move's cell to take the focus", lambda: move in heard)
-        cell = find(board, lambda n: n.get_name() == move)
+        wait_for("the move's news to take the focus", lambda: move in heard)
+        # The board's cells, as flat review reads them, say what they hold; the cursor's is
+        # the focused one.
+        held = "Column 4, row 4: your link, down."
+        cell = find(board, lambda n: n.get_name() == held)
         if cell is None or not cell.get_state_set().contains(Atspi.StateType.FOCUSED):
-            fail("the move's cell is not the focused child of the board")
+            fail(f"the focused child of the board is not {held!r}")
+        if find(board, lambda n: n.get_name() == "Column 5, row 3: the computer's link, down.") \
+                is None:
+            fail("the computer's answer is not a cell named by what it holds")
         print("heard:", repr(cursor), repr(move))
 
         chord("alt", "h")
@@ -131,7 +137,9 @@ def run(program):
         link = wait_for("the About dialog's link",
                         lambda: find(app, lambda n: n.get_role() == Atspi.Role.LINK))
         dialog = find(app, lambda n: n.get_role() == Atspi.Role.DIALOG)
-        said = "Product Name: Veltor. Version {}. Home page: {}.".format(
+        # Screen readers read the first label with the dialog's name; the description says
+        # what the other labels show, so each is heard once.
+        said = "Version {}. Home page: {}.".format(
             os.environ.get("VELTOR_VERSION", ""), link.get_name())
         if dialog is None or dialog.get_description() != said:
             fail(f"the About dialog's description is {dialog and dialog.get_description()!r}")

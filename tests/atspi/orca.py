@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""What the screen reader itself says, Orca with speech-dispatcher, while the game is played.
+"""What the screen reader itself says, Orca with speech-dispatcher, as a whole game is played
+from the keyboard.
 
 Run under an X server and a session bus of the test's own (xvfb-run, dbus-run-session):
     orca.py PROGRAM VERSION HOME_PAGE_HOST
-Starts openbox, Orca (its speech going to ALSA's null device, its debug log written to its
-terminal, which script keeps) and the program, then for each step of a table sends keys and waits for the
-words Orca must speak, read from the SPEECH OUTPUT lines of its log. Everything it started
-is stopped by process id. Every wait has a time limit.
+Starts openbox, Orca (its speech going to ALSA's null device, its debug log written line by
+line, through own_orca.py, which leaves any other Orca alone) and the program, then for each
+step of a table sends keys and waits for the words Orca must speak, in order, read from the
+SPEECH OUTPUT lines of its log. A process named orca, started first, stands for the user's own
+screen reader: it must outlive the test. Everything it started is stopped by process id.
+Every wait has a time limit.
 """
 import os
 import re
@@ -41,13 +44,20 @@ def spoken(log, start=0):
     return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text)
 
 
+# Waits until Orca has said each of `words`, in that order, after `start`; returns what it
+# said.
 def wait_for_words(log, words, start, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if any(words in line for line in spoken(log, start)):
-            return
+        said = spoken(log, start)
+        at = 0
+        for line in said:
+            if at < len(words) and words[at] in line:
+                at += 1
+        if at == len(words):
+            return said
         time.sleep(0.05)
-    fail(f"Orca never said {words!r}", log)
+    fail(f"Orca never said {words!r}, in that order", log)
 
 
 # True once the program's board is on the accessibility bus: from then on Qt tells the
@@ -105,48 +115,80 @@ def main():
         f.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-ng\n'
                 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n')
     log = os.path.join(home, "orca.log")
-    manager = orca = game = None
+    users_orca = os.path.join(home, "orca")
+    shutil.copy("/bin/sleep", users_orca)
+    manager = orca = game = decoy = None
     try:
+        decoy = start([users_orca, "600"], env)
         manager = start(["openbox", "--sm-disable"], env)
-        # Orca's log on its terminal is written line by line, where a file would be written a
-        # block at a time; script keeps what the terminal shows.
-        orca = start(["script", "-qfec", "orca --replace --debug-file=/dev/stderr", log], env)
-        wait_for_words(log, "Screen reader on", 0, seconds=60)
+        here = os.path.dirname(os.path.abspath(__file__))
+        orca = start(["/usr/bin/python3", os.path.join(here, "own_orca.py"), log], env)
+        wait_for_words(log, ["Screen reader on"], 0, seconds=60)
         game = start([program], env)
-        wait_for_words(log, "Veltor  frame", 0, seconds=60)
+        wait_for_words(log, ["Veltor  frame"], 0, seconds=60)
         deadline = time.monotonic() + 30
         while not board_on_bus(game.pid):
             if time.monotonic() > deadline:
                 fail("the board never came on the accessibility bus", log)
             time.sleep(0.1)
+        free = "free; your link would go"
         steps = [
-            (["Right"], "Column 5, row 5: free; your link would go across."),
-            (["Right"], "Column 7, row 5: free; your link would go across."),
-            (["Return"], "You played column 7, row 5, across; the computer answered at "
-                         "column 6, row 6, across."),
-            (["alt+f", "n"], "Column 7, row 5: free; your link would go across."),
-            (["Up", "Up", "Left"], "Column 3, row 3: free; your link would go across."),
-            (["Return"], "You played column 3, row 3, across; the computer answered at "
-                         "column 1, row 3, down."),
+            # The game's start, with the cell the first key shows the cursor on; that key.
+            ([], ["New game; the computer opened at column 1, row 1, down. "
+                  f"Column 5, row 5: {free} across."]),
+            (["Right"], [f"Column 5, row 5: {free} across."]),
+            (["Right"], [f"Column 7, row 5: {free} across."]),
+            (["Right"], [f"Column 9, row 5: {free} across."]),
+            (["Right"], ["No free position to the right."]),
+            (["Left"], [f"Column 7, row 5: {free} across."]),
+            # Down then Up comes back to the same place.
+            (["Down"], [f"Column 6, row 6: {free} down."]),
+            (["Up"], [f"Column 7, row 5: {free} across."]),
+            (["Return"], ["You played column 7, row 5, across; the computer answered at "
+                          "column 6, row 6, across."]),
+            (["s"], ["You hold 1 link, the computer 2; its links from the top edge reach row 1 "
+                     "of 9."]),
+            (["alt+f", "n"], ["New game; the computer opened at column 1, row 1, down. "
+                              f"Column 7, row 5: {free} across."]),
+            # 11, 15, 24 and 33 give the computer its chain down the left edge.
+            (["Left", "Up", "Up", "Left"], [f"Column 3, row 3: {free} across."]),
+            (["Return"], ["You played column 3, row 3, across; the computer answered at "
+                          "column 1, row 3, down."]),
             (["Down", "Return", "Down", "Down", "Return", "Down", "Down"],
-             "Column 2, row 8: free; your link would go down."),
-            (["Return"], "I'm sorry but I win"),
-            (["Return", "alt+h", "a"],
-             f"Product Name: Veltor. Version {version}. Home page: {host}."),
+             [f"Column 2, row 8: {free} down."]),
+            # The winning move, then the win, in that order.
+            (["Return"], ["alert You played column 2, row 8, down; the computer answered at "
+                          "column 1, row 9, down. I win.", "I'm sorry but I win.",
+                          "File, New Game starts again."]),
+            # The focus back on the board: where the cursor is, and no move again.
+            (["Return"], ["Column 2, row 8: your link, down. The computer has won; File, New "
+                          "Game starts again."]),
+            (["alt+h", "a"], ["About dialog Product Name: Veltor.",
+                              f"Version {version}. Home page: {host}."]),
         ]
+        mark = 0
         for keys, words in steps:
-            mark = os.path.getsize(log)
+            sent = time.monotonic()
             for k in keys:
                 if k.startswith("alt+"):
                     chord("alt", k[4:])
                 else:
                     key(k)
-            wait_for_words(log, words, mark)
-            print(f"{' '.join(keys)}: Orca said {words!r}")
-        if not any(line.startswith("alert I win") for line in spoken(log)):
-            fail("the win message was not read as an alert", log)
+            said = wait_for_words(log, words, mark)
+            mark = os.path.getsize(log)
+            print(f"{' '.join(keys)}: Orca said {said!r} ({(time.monotonic() - sent) * 1000:.0f} ms)")
+            moves = [line for line in said if line.startswith("You played")]
+            if len(moves) > (1 if "Return" in keys[-1:] else 0):
+                fail(f"after {keys} Orca told a move again: {moves}", log)
+        everything = spoken(log)
+        if sum("Product Name: Veltor" in line for line in everything) != 1 or \
+                sum(f"Version {version}" in line for line in everything) != 1:
+            fail("About's name or version was spoken more than once", log)
+        if decoy.poll() is not None:
+            fail("the test stopped the process named orca that it did not start")
         print("screen reader test passed")
     finally:
+        stop(decoy)
         stop(game)
         stop(orca)
         pid_file = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",

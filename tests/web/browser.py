@@ -154,7 +154,8 @@ def tap(driver, x, y):
 
 
 KEYS = {"left": ("ArrowLeft", 37), "right": ("ArrowRight", 39), "up": ("ArrowUp", 38),
-        "down": ("ArrowDown", 40), "enter": ("Enter", 13), "space": (" ", 32)}
+        "down": ("ArrowDown", 40), "enter": ("Enter", 13), "space": (" ", 32),
+        "summary": ("s", 83)}
 
 
 def key_event(driver, name, kind, repeat=False):
@@ -257,8 +258,15 @@ def check_dialogs(driver):
         " d.querySelector('button').textContent];")
     if texts != ["I win", "I'm sorry but I win", 1, "OK"]:
         fail(f"the win dialog shows {texts}")
-    if described(driver, "win") != "I'm sorry but I win":
-        fail(f"the win dialog's description is {described(driver, 'win')!r}")
+    # An alert that says the winning move first, then the win, then what to do next.
+    told = driver.execute_script(
+        "var d = document.getElementById('win'), text = function (a) {"
+        " return d.getAttribute(a).split(' ').map(function (id) {"
+        "  return document.getElementById(id).textContent; }).join(' '); };"
+        "return [d.getAttribute('role'), text('aria-labelledby'), text('aria-describedby')];")
+    if told != ["alertdialog", "You played column 2, row 8, down; the computer answered at "
+                "column 1, row 9, down. I win", "I'm sorry but I win File, New Game starts again."]:
+        fail(f"the win alert says {told}")
     # A click on the board beside the message leaves the focus on OK, and Enter closes it.
     wait_for("OK to have the focus", lambda: active(driver) == "win-ok")
     mouse(driver, "mousePressed", 10, 280, "left", 1)
@@ -437,10 +445,12 @@ def with_mark(board, n, k):
     return shown
 
 
+# What the live region says last, while the cursor shows.
 def cursor(driver):
-    return driver.execute_script(
+    said = driver.execute_script(
         "return _veltor_cursor_shown() ? document.getElementById('board-status').textContent"
         " : null")
+    return said.strip() if said is not None else None
 
 
 # Keys: the mark shows over the board, where the cursor stands, in whole device pixels, and
@@ -470,8 +480,8 @@ def check_keys(origin):
         if humans(driver) or not cursor(driver).startswith("Column 5, row 5"):
             fail(f"Enter held as the first key played {humans(driver)} or moved the cursor")
         held_key(driver, "right", 3)
-        if not cursor(driver).startswith("Column 9, row 5"):
-            fail(f"a held Right took the cursor to {cursor(driver)!r}, not the row's end")
+        if cursor(driver) != "No free position to the right.":
+            fail(f"a held Right did not take the cursor to the row's end: {cursor(driver)!r}")
         key(driver, "left")
         held_key(driver, "enter", 4)
         if humans(driver) != [22]:
@@ -770,7 +780,8 @@ def main():
                             fail(f"{name}: the tables differ from the desktop's")
                         words = open(os.path.join(reference, name + ".words")).read().strip()
                         live = driver.execute_script(
-                            "return document.getElementById('board-status').textContent")
+                            "return document.getElementById('board-status').textContent"
+                        ).strip()
                         if live != words:
                             fail(f"{name}: the live region says {live!r}, the desktop "
                                  f"{words!r}")

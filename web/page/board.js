@@ -7,6 +7,7 @@
 
   var board, mark, status, frame, context, markContext;
   var scale = 0;
+  var told = false;  // alternates, so that the same words twice are told twice
 
   // Puts what was drawn on the canvas, and only that, lays the cursor's mark over it, and
   // tells a screen reader of a change.
@@ -19,10 +20,12 @@
       context.putImageData(image, _veltor_changed(0), _veltor_changed(1));
     }
     showMark();
-    var words = UTF8ToString(_veltor_description());
-    if (status.textContent !== words) {
-      status.textContent = words;
+    var words = UTF8ToString(_veltor_announcement());
+    if (words) {
+      told = !told;
+      status.textContent = words + (told ? "" : "\u00a0");
     }
+    return words;
   }
 
   // The mark's layer covers only the mark's box, on the board's device pixels; it shows while
@@ -106,10 +109,10 @@
   // with it: shown, kept for a reload, and the win told.
   function take(act) {
     var won = act();
-    show();
+    var words = show();
     VeltorPage.storage.save();
     if (won) {
-      VeltorPage.dialogs.showWin();
+      VeltorPage.dialogs.showWin(words);
     }
   }
 

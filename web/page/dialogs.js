@@ -39,7 +39,10 @@
     },
 
     // After the board shows the move, as the desktop's message box comes after the drawing.
-    showWin: function () {
+    // The alert takes the focus before a screen reader has read the move that won, so the
+    // move's words lead what the alert says.
+    showWin: function (move) {
+      document.getElementById("win-news").textContent = move || "";
       window.requestAnimationFrame(function () {
         window.setTimeout(function () {
           win.showModal();

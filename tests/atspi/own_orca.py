@@ -1,0 +1,24 @@
+#!/usr/bin/python3
+"""Starts Orca, with its debug log written line by line to LOG, as its launcher would, but
+beside any other Orca: it neither stops the user's own Orca (as --replace does) nor refuses to
+start because one runs, so the test never touches a screen reader it did not start.
+
+    own_orca.py LOG
+"""
+import sys
+
+# The test beside this file is named orca.py too: Orca's own package comes first.
+del sys.path[0]
+
+from orca import debug  # noqa: E402
+
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+
+from orca import orca  # noqa: E402  after the log is set, so that it sees all
+
+manager = orca.getSettingsManager()
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())

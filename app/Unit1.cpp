@@ -1,5 +1,7 @@
 #include "app/Unit1.h"
 
+#include "app/fixed_size.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDesktopServices>
@@ -118,6 +120,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setFont(DialogFont());
     setFixedSize(321, 171);
+    KeepFixedSize::Watch(this);
     move(195, 99);
 
     GroupBox1 = new TGroupBox(this);

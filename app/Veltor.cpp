@@ -13,6 +13,7 @@
 
 #include "app/Unit1.h"
 #include "app/accessibility.h"
+#include "app/fixed_size.h"
 #include "app/frame_extents.h"
 #include "app/held_keys.h"
 #include "game/lattice.h"
@@ -74,6 +75,7 @@ TVeltor::TVeltor(QWidget* parent)
     PaintBox1->setAccessibleName(QStringLiteral("Board"));
     BuildMenu();
     FormCreate();
+    KeepFixedSize::Watch(this);
     // The only control of the window that takes the focus, so it has it whenever the window
     // is active, also when a dialog or the win message has closed.
     PaintBox1->setFocus();
@@ -186,6 +188,7 @@ void TVeltor::ShowWinMessage(const std::string& move) {
     }
     box.setAccessibleDescription(QStringLiteral("File, New Game starts again."));
     box.setWindowModality(Qt::ApplicationModal);
+    KeepFixedSize::Watch(&box);
     const IgnoreHeldKeys held;
     box.exec();
 }

@@ -74,6 +74,31 @@ bx=$((fx + left + 5))
 by=$((fy + top + wh - 320 + 13))
 wait_for_pixel $((bx + 15)) $((by + 15)) 008080 || fail "the teal board never showed"
 
+# keeps_its_size ID WHAT: a full-screen request (a window manager's key or menu) is taken back
+# at once, where the window manager grants it: the program clears the state, and the window
+# keeps its size and place. A request for "above" after it shows when the window manager has
+# dealt with the first.
+keeps_its_size() {
+    local before after spy deadline
+    before="$(window_origin "$1") $(window_size "$1")"
+    : >"$work/states"
+    xprop -spy -id "$1" _NET_WM_STATE >"$work/states" 2>/dev/null &
+    spy=$!
+    wmctrl -i -r "$1" -b add,fullscreen && wmctrl -i -r "$1" -b add,above ||
+        fail "wmctrl could not ask for full screen"
+    deadline=$((SECONDS + 10))
+    until tail -n 1 "$work/states" | grep -q ABOVE && tail -n 1 "$work/states" | grep -vq FULLSCREEN; do
+        [ $SECONDS -lt $deadline ] ||
+            fail "$2: full screen was not taken back: $(tr '\n' ' ' <"$work/states")"
+        sleep 0.05
+    done
+    kill "$spy" 2>/dev/null
+    wmctrl -i -r "$1" -b remove,above
+    after="$(window_origin "$1") $(window_size "$1")"
+    [ "$after" = "$before" ] || fail "$2: after full screen it is at $after, not $before"
+}
+keeps_its_size "$id" "the game window"
+
 # Help > About: the dialog is the game window's transient and its frame is at (195, 99).
 xdotool windowfocus --sync "$id"
 chord alt h
@@ -84,6 +109,7 @@ transient=$(xprop -id "$about" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
 [ $((transient)) -eq $((id)) ] || fail "About is transient for $transient, not the game window $id"
 read -r ax ay < <(frame_corner "$about")
 [ "$ax $ay" = "195 99" ] || fail "the About dialog's frame is at ($ax, $ay), not (195, 99)"
+keeps_its_size "$about" "the About dialog"
 xdotool key Return
 window_gone "$about" || fail "Enter did not close the About dialog"
 

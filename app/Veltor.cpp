@@ -200,6 +200,16 @@ void TVeltor::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         CentreOnScreen();
+        AskForActivation();
+    }
+}
+
+// On Wayland the launch's activation token is spent by the first activation request, which
+// ends the shell's "starting" notice; X11's startup notification is Qt's own.
+void TVeltor::AskForActivation() {
+    if (QGuiApplication::platformName() == QLatin1String("wayland") &&
+        qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) {
+        windowHandle()->requestActivate();
     }
 }
 

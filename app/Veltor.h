@@ -47,6 +47,7 @@ class TVeltor final : public QMainWindow {
   private:
     void BuildMenu();
     void CentreOnScreen();
+    void AskForActivation();
     void Answer(view::PressOutcome outcome);
     void ShowCursorMark();
     void ShowWinMessage(const std::string& move);

@@ -31,6 +31,18 @@ class WithoutInputMethod {
     QByteArray value_;
 };
 
+// A desktop that starts the program on Wayland may pass its launch id the X11 way
+// (DESKTOP_STARTUP_ID, as GNOME does); Qt's Wayland plugin reads only XDG_ACTIVATION_TOKEN, so
+// the id is handed on under that name, and the shell's "starting" notice ends when the game
+// window asks for activation.
+void UseLaunchIdOnWayland() {
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") &&
+        !qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) {
+        qputenv("XDG_ACTIVATION_TOKEN", qgetenv("DESKTOP_STARTUP_ID"));
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
@@ -44,6 +56,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
     }
 
     CheckScaleFactor();
+    UseLaunchIdOnWayland();
     std::unique_ptr<QApplication> application;
     {
         const WithoutInputMethod noInputMethod;

@@ -267,6 +267,15 @@ def check_dialogs(driver):
     if told != ["alertdialog", "You played column 2, row 8, down; the computer answered at "
                 "column 1, row 9, down. I win", "I'm sorry but I win File, New Game starts again."]:
         fail(f"the win alert says {told}")
+    # A reload with the message up gives it back, with its words.
+    driver.refresh()
+    wait_for("the board", lambda: driver.execute_script(
+        "return document.body && document.body.dataset.ready"))
+    wait_for("the win message after the reload", lambda: driver.execute_script(
+        "return document.getElementById('win').open"))
+    if driver.execute_script("return document.getElementById('win-news').textContent") != \
+            told[1][:-len(" I win")]:
+        fail("after a reload the win message lost the winning move's words")
     # A click on the board beside the message leaves the focus on OK, and Enter closes it.
     wait_for("OK to have the focus", lambda: active(driver) == "win-ok")
     mouse(driver, "mousePressed", 10, 280, "left", 1)
@@ -386,7 +395,24 @@ def check_inputs(origin):
         touch(driver, [(90, 150)], hold=0.8)    # a long press on 20
         if humans(driver) != [12]:
             fail(f"a slide or a long press played: {humans(driver)}")
-        print("touch: a tap plays on release; a slide off or a long press plays nothing")
+        # Two fingers on one position, lifted one after the other in either order: no tap.
+        for lifted_first in (1, 0):
+            both = [dict(page_point(driver, 150, 150), id=0), dict(page_point(driver, 152, 150), id=1)]
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                                "touchPoints": both[:1]})
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                                "touchPoints": both})
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": "touchEnd", "touchPoints": [both[1 - lifted_first]]})
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd",
+                                                                "touchPoints": []})
+        if humans(driver) != [12]:
+            fail(f"two fingers played: {humans(driver)}")
+        touch(driver, [(210, 90)])
+        if humans(driver) != [12, 13]:
+            fail(f"after two fingers a tap did not play: {humans(driver)}")
+        print("touch: a tap plays on release; a slide off, a long press or two fingers play "
+              "nothing")
 
         # A click below the board keeps the keys on the board.
         left, top = board_origin(driver)
@@ -414,6 +440,14 @@ def check_inputs(origin):
             "return document.querySelectorAll('.title[aria-expanded=\"true\"]').length")
         if expanded or active(driver) != "board":
             fail(f"Escape left {expanded} menus open and the focus on {active(driver)!r}")
+        # Alt and the key in the place of H, on a layout where it gives another letter.
+        for kind in ("rawKeyDown", "keyUp"):
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "р", "code": "KeyH", "windowsVirtualKeyCode": 72,
+                "modifiers": 1})
+        if active(driver) != "about":
+            fail(f"Alt and the H key of another layout gave the focus to {active(driver)!r}")
+        press_key(driver, "Escape", 27)
         press_key(driver, "h", 72, modifiers=1)
         press_key(driver, "Tab", 9)
         if driver.execute_script(
@@ -730,6 +764,8 @@ def check_trouble(origin, site):
         said = driver.find_element("tag name", "body").text
         if "needs JavaScript" not in said:
             fail(f"without JavaScript the page says {said!r}")
+        if driver.find_element("css selector", ".window").is_displayed():
+            fail("without JavaScript the game's dead window shows under the message")
         driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": "delete window.WebAssembly;"})

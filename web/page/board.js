@@ -134,15 +134,18 @@
     });
 
     // The left, middle and right buttons play at once; a touch plays when it is lifted, where
-    // it was lifted, if it stayed on the position it touched and was not held long.
+    // it was lifted, if it stayed on the position it touched, was not held long and no other
+    // finger came down meanwhile (a second finger is a gesture, never a tap).
     var touch = null;
+    var fingers = 0;
     board.addEventListener("pointerdown", function (event) {
       event.preventDefault();
       board.focus();
       var at = boardPixel(event);
       if (event.pointerType === "touch") {
-        touch = { id: event.pointerId, position: _veltor_position_at(at[0], at[1]),
-                  time: event.timeStamp };
+        fingers += 1;
+        touch = fingers === 1 ? { id: event.pointerId, time: event.timeStamp,
+                                  position: _veltor_position_at(at[0], at[1]) } : null;
         return;
       }
       if (event.button > 2) {
@@ -150,7 +153,13 @@
       }
       take(function () { return _veltor_press(at[0], at[1]); });
     });
+    function fingerGone(event) {
+      if (event.pointerType === "touch") {
+        fingers = Math.max(0, fingers - 1);
+      }
+    }
     board.addEventListener("pointerup", function (event) {
+      fingerGone(event);
       if (event.pointerType !== "touch" || touch === null || touch.id !== event.pointerId) {
         return;
       }
@@ -162,7 +171,10 @@
         take(function () { _veltor_move(at[0], at[1]); return _veltor_press(at[0], at[1]); });
       }
     });
-    board.addEventListener("pointercancel", function () { touch = null; });
+    board.addEventListener("pointercancel", function (event) {
+      fingerGone(event);
+      touch = null;
+    });
     board.addEventListener("contextmenu", function (event) { event.preventDefault(); });
 
     // Keys with a modifier are the menus' and the browser's.

@@ -9,6 +9,7 @@
       win = document.getElementById("win");
       about = document.getElementById("about-dialog");
       document.getElementById("win-ok").addEventListener("click", function () { win.close(); });
+      win.addEventListener("close", function () { VeltorPage.storage.setWinShown(null); });
       document.getElementById("about-ok").addEventListener("click", function () {
         about.close();
       });
@@ -43,9 +44,12 @@
     // move's words lead what the alert says.
     showWin: function (move) {
       document.getElementById("win-news").textContent = move || "";
+      VeltorPage.storage.setWinShown(move || "");
       window.requestAnimationFrame(function () {
         window.setTimeout(function () {
-          win.showModal();
+          if (!win.open) {
+            win.showModal();
+          }
           document.getElementById("win-ok").focus();
         }, 0);
       });

@@ -63,7 +63,11 @@
       menus.forEach(listen);
       document.addEventListener("click", closeMenus);
       document.addEventListener("keydown", function (event) {
+        // By the key's place too: macOS's Option and other layouts give other characters.
         var letter = { f: 0, h: 1 }[event.key.toLowerCase()];
+        if (letter === undefined) {
+          letter = { KeyF: 0, KeyH: 1 }[event.code];
+        }
         if (event.altKey && !event.ctrlKey && !event.metaKey && letter !== undefined &&
             !VeltorPage.dialogs.open()) {
           event.preventDefault();

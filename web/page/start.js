@@ -36,20 +36,47 @@ var VeltorPage = {};
     return;
   }
   Module["onAbort"] = function () {
+    forgetKeptFiles();
     VeltorPage.trouble("Veltor stopped: the browser could not give it what it needs (memory, " +
                        "or its files). Reload the page to start again.");
   };
+  // The window shows once the script runs, so a page without scripts shows only its message.
+  document.querySelector(".window").hidden = false;
+
+  // A page that cannot start may have been given a broken copy by the service worker: its
+  // caches and the worker go first, so that the reload the message asks for fetches anew.
+  function forgetKeptFiles() {
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.getRegistrations().then(function (all) {
+        all.forEach(function (registration) { registration.unregister(); });
+      }).catch(function () {});
+    }
+    if (window.caches) {
+      caches.keys().then(function (names) {
+        names.filter(function (name) { return name.indexOf("veltor-") === 0; })
+             .forEach(function (name) { caches.delete(name); });
+      }).catch(function () {});
+    }
+  }
+
   Module["onRuntimeInitialized"] = function () {
     var board = VeltorPage.board;
     if (!board.start()) {
+      forgetKeptFiles();
       VeltorPage.trouble("Veltor could not draw its board. Reload the page to try again.");
       return;
     }
-    if (VeltorPage.storage.restore()) {
+    var restored = VeltorPage.storage.restore();
+    if (restored) {
       board.show();  // the restored game, drawn whole
     }
     VeltorPage.menus.start();
     VeltorPage.dialogs.start();
+    if (restored && VeltorPage.storage.winShown() !== null) {
+      VeltorPage.dialogs.showWin(VeltorPage.storage.winShown());
+    } else {
+      VeltorPage.storage.setWinShown(null);
+    }
     if ("serviceWorker" in navigator) {
       navigator.serviceWorker.register("veltor-sw.js").catch(function () {
         // Without it the page still plays; it only does not load offline.

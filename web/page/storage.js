@@ -4,6 +4,7 @@
   "use strict";
 
   var SAVED = "veltor-game";
+  var WIN = "veltor-win";  // the words of the win message while it is up
   var kept = null;  // the line last stored
 
   function forget() {
@@ -28,6 +29,28 @@
         kept = line;
       } catch (e) {
         forget();
+      }
+    },
+
+    // The win message is up (with the words of the move that won), or it has gone.
+    setWinShown: function (words) {
+      try {
+        if (words === null) {
+          sessionStorage.removeItem(WIN);
+        } else {
+          sessionStorage.setItem(WIN, words);
+        }
+      } catch (e) {
+        // Without storage a reload only loses the message.
+      }
+    },
+
+    // The words of the win message kept up across the reload, or null.
+    winShown: function () {
+      try {
+        return sessionStorage.getItem(WIN);
+      } catch (e) {
+        return null;
       }
     },
 

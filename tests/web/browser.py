@@ -385,6 +385,22 @@ def check_ratio_change(origin, reference):
         print(f"ratio 1 to 3: drawn again at {k} device pixels per board pixel, game kept")
 
 
+# A view smaller than the window: every edge of the window can be reached, the menu bar too.
+def check_small_view(origin):
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        driver.set_window_size(800, 300)
+        wait_for("the small view", lambda: driver.execute_script("return window.innerHeight") < 320)
+        reach = driver.execute_script(
+            "var w = document.querySelector('.window').getBoundingClientRect();"
+            "var s = document.scrollingElement;"
+            "return [w.top + s.scrollTop, w.left + s.scrollLeft, w.bottom + s.scrollTop,"
+            " s.scrollHeight];")
+        if reach[0] < 0 or reach[1] < 0 or reach[2] > reach[3]:
+            fail(f"in an 800 x 300 view the window is out of reach: {reach}")
+        print("a view smaller than the window: every edge of it can be scrolled to")
+
+
 def check_inputs(origin):
     with opened_browser(1) as driver:
         open_page(driver, origin + "/")
@@ -831,6 +847,7 @@ def main():
         fresh = Image.open(os.path.join(reference, "fresh.png")).convert("RGB")
         check_ratios(origin, fresh)
         check_ratio_change(origin, reference)
+        check_small_view(origin)
         check_inputs(origin)
         check_keys(origin)
         check_storage(origin)

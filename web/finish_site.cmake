@@ -15,6 +15,10 @@ list(TRANSFORM quoted APPEND "\"")
 list(JOIN quoted ", " VELTOR_WEB_FILES)
 configure_file(${SOURCE} ${SITE}/veltor-sw.js @ONLY)
 foreach(file IN LISTS VELTOR_SITE_FILES ITEMS veltor-sw.js)
+    # PNG is compressed already.
+    if(file MATCHES "[.]png$")
+        continue()
+    endif()
     execute_process(COMMAND ${BROTLI} -q 11 -f -k -o ${SITE}/${file}.br ${SITE}/${file}
                     RESULT_VARIABLE failed)
     if(failed)

@@ -15,7 +15,7 @@ import sys
 
 TYPES = {".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript",
          ".wasm": "application/wasm", ".svg": "image/svg+xml",
-         ".webmanifest": "application/manifest+json"}
+         ".webmanifest": "application/manifest+json", ".png": "image/png"}
 
 
 class Handler(http.server.BaseHTTPRequestHandler):

@@ -1,3 +1,4 @@
 # The files of the page, as the build writes them into its folder; the service worker keeps
 # them all (and the folder's own address, which serves index.html).
-set(VELTOR_SITE_FILES index.html veltor.css veltor.js veltor.wasm veltor.svg veltor.webmanifest)
+set(VELTOR_SITE_FILES index.html veltor.css veltor.js veltor.wasm veltor.svg veltor.webmanifest
+    veltor-180.png veltor-192.png veltor-512.png veltor-maskable.png)

@@ -385,6 +385,42 @@ def check_ratio_change(origin, reference):
         print(f"ratio 1 to 3: drawn again at {k} device pixels per board pixel, game kept")
 
 
+# A phone 360 CSS pixels wide at ratio 2.625: the page's padding yields to a board of 3
+# device pixels per board pixel (343 CSS pixels), where with it only 2 would fit.
+def check_padding_yields(origin):
+    with opened_browser(1) as driver:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 640, "deviceScaleFactor": 2.625, "mobile": True})
+        open_page(driver, origin + "/")
+        if page_scale(driver) != 3:
+            fail(f"on a 360 x 640 phone at ratio 2.625 the scale is {page_scale(driver)}, not 3")
+        check_one_to_one(driver, "the phone")
+        print("a 360 x 640 phone at ratio 2.625: the padding yields to scale 3")
+
+
+# The manifest's icons and the touch icon: each loads, at the size it is given as.
+def check_icons(origin):
+    with opened_browser(1) as driver:
+        open_page(driver, origin + "/")
+        seen = driver.execute_async_script("""
+            var done = arguments[arguments.length - 1];
+            var touch = document.querySelector('link[rel="apple-touch-icon"]');
+            fetch('veltor.webmanifest').then(function (r) { return r.json(); }).then(function (m) {
+              var icons = m.icons.filter(function (i) { return i.type === 'image/png'; });
+              icons.push({ src: touch.getAttribute('href'), sizes: '180x180', purpose: 'touch' });
+              return Promise.all(icons.map(function (i) {
+                return fetch(i.src).then(function (r) { return r.blob(); })
+                  .then(createImageBitmap).then(function (b) {
+                    return [i.src, i.sizes, b.width + 'x' + b.height, i.purpose || 'any'];
+                  });
+              }));
+            }).then(done, function (e) { done(String(e)); });""")
+        if not isinstance(seen, list) or any(icon[1] != icon[2] for icon in seen) or \
+                sorted(icon[3] for icon in seen) != ["any", "any", "maskable", "touch"]:
+            fail(f"the icons are not as the manifest and the page name them: {seen}")
+        print("icons: 192 and 512 pixels, a maskable one and the touch icon, each its size")
+
+
 # A view smaller than the window: every edge of the window can be reached, the menu bar too.
 def check_small_view(origin):
     with opened_browser(1) as driver:
@@ -848,6 +884,8 @@ def main():
         check_ratios(origin, fresh)
         check_ratio_change(origin, reference)
         check_small_view(origin)
+        check_padding_yields(origin)
+        check_icons(origin)
         check_inputs(origin)
         check_keys(origin)
         check_storage(origin)

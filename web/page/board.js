@@ -54,17 +54,31 @@
     mark.hidden = false;
   }
 
+  // The page's padding as the style sheet gives it, read before the page first fits.
+  var padding = null;
+  function pagePadding() {
+    if (padding === null) {
+      var style = getComputedStyle(document.body);
+      padding = [parseFloat(style.paddingLeft) + parseFloat(style.paddingRight),
+                 parseFloat(style.paddingTop) + parseFloat(style.paddingBottom)];
+    }
+    return padding;
+  }
+
   // The largest whole number of device pixels per board pixel for which the window fits the
-  // viewport, at least 1. What the window adds around the board is measured, not assumed.
+  // viewport, at least 1. What the window adds around the board is measured, not assumed. The
+  // page's padding goes when that buys a larger scale.
   function fittingScale() {
-    var style = getComputedStyle(document.body);
     var outer = frame.getBoundingClientRect();
     var inner = board.getBoundingClientRect();
-    var across = window.innerWidth - parseFloat(style.paddingLeft) -
-                 parseFloat(style.paddingRight) - (outer.width - inner.width);
-    var down = window.innerHeight - parseFloat(style.paddingTop) -
-               parseFloat(style.paddingBottom) - (outer.height - inner.height);
-    return _veltor_fitting_scale(across, down, window.devicePixelRatio || 1);
+    var ratio = window.devicePixelRatio || 1;
+    var across = window.innerWidth - (outer.width - inner.width);
+    var down = window.innerHeight - (outer.height - inner.height);
+    var pad = pagePadding();
+    var padded = _veltor_fitting_scale(across - pad[0], down - pad[1], ratio);
+    var bare = _veltor_fitting_scale(across, down, ratio);
+    document.body.classList.toggle("bare", bare > padded);
+    return Math.max(bare, padded);
   }
 
   // The canvas at `scale` device pixels per board pixel, placed on whole device pixels so

@@ -466,6 +466,21 @@ def check_inputs(origin):
         print("touch: a tap plays on release; a slide off, a long press or two fingers play "
               "nothing")
 
+        # No focus ring for the focus the page gives at load, nor for a pointer.
+        def ring():
+            return driver.execute_script(
+                "return getComputedStyle(document.getElementById('board')).outlineStyle")
+        if ring() != "none":
+            fail(f"the board shows a focus ring at load: {ring()}")
+        # A click on the grey page around the window keeps the focus on the board.
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mousePressed", "x": 3, "y": 3, "button": "left", "buttons": 1,
+            "clickCount": 1})
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseReleased", "x": 3, "y": 3, "button": "left", "buttons": 0,
+            "clickCount": 1})
+        if active(driver) != "board":
+            fail(f"a click on the page's margin moved the focus to {active(driver)!r}")
         # A click below the board keeps the keys on the board.
         left, top = board_origin(driver)
         driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
@@ -479,6 +494,8 @@ def check_inputs(origin):
         key(driver, "right")
         if not driver.execute_script("return _veltor_cursor_shown()"):
             fail("an arrow key after a click below the board did not reach it")
+        if ring() == "none":
+            fail("the board shows no focus ring while the keyboard is used")
 
         # The menu bar from the keyboard.
         press_key(driver, "f", 70, modifiers=1)
@@ -515,8 +532,11 @@ def check_inputs(origin):
             time.sleep(0.1)
         if not driver.execute_script("return document.getElementById('about-dialog').open"):
             fail("Escape closed the About dialog")
+        press_key(driver, "Tab", 9, modifiers=8)
+        if driver.execute_script("return document.activeElement.tagName") != "A":
+            fail(f"Shift+Tab in About gave the focus to {active(driver)!r}, not the link")
         driver.execute_script("document.getElementById('about-ok').click()")
-        print("About: Escape three times leaves it open")
+        print("About: Escape three times leaves it open; Shift+Tab reaches the link")
 
 
 # The mark's bars over `board` (the canvas's pixels) at `k` device pixels per board pixel:
@@ -703,6 +723,8 @@ def check_update(site):
             wait_for("the new version's cache", lambda: driver.execute_script(
                 "return caches.keys()") not in ([], first) and len(driver.execute_script(
                     "return caches.keys()")) == 1)
+            wait_for("the page to say a new version is ready", lambda: driver.execute_script(
+                "return !document.getElementById('update').hidden"))
             driver.refresh()
             wait_for("the board", lambda: driver.execute_script(
                 "return document.body && document.body.dataset.ready"))
@@ -740,6 +762,22 @@ def check_large_font(origin):
         if overlaps:
             fail("with a 20 px minimum font the About texts run into each other")
         print("a 20 px minimum font: menus on one line each, About's texts apart")
+    # A 24 px minimum font on a phone 360 CSS pixels wide: all of About's text in view.
+    with opened_browser(1, minimum_font=24) as driver:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        open_page(driver, origin + "/")
+        driver.execute_script("document.querySelectorAll('.menu .title')[1].click();"
+                              "document.getElementById('about').click();")
+        cut = driver.execute_script(
+            "var d = document.getElementById('about-dialog').getBoundingClientRect();"
+            "return ['label1', 'label2', 'label4'].filter(function (id) {"
+            " var e = document.getElementById(id), r = e.getBoundingClientRect();"
+            " return r.left < d.left || r.right > d.right || r.right > window.innerWidth ||"
+            "  e.scrollWidth > e.clientWidth + 1; });")
+        if cut:
+            fail(f"with a 24 px minimum font on a 360 px phone About's {cut} are cut")
+        print("a 24 px minimum font on a 360 px phone: About's text whole")
 
 
 # On a touch screen every control is at least 44 CSS pixels high.

@@ -210,13 +210,20 @@
     });
     board.addEventListener("blur", function () { _veltor_board_left(); });
 
-    // A press anywhere in the game's frame but on a control leaves the focus on the board.
-    frame.addEventListener("mousedown", function (event) {
-      if (!event.target.closest("button")) {
+    // A press anywhere in the game's frame or on the page around it, but on a control or in a
+    // dialog, leaves the focus on the board.
+    document.addEventListener("mousedown", function (event) {
+      if (!event.target.closest("button, a, dialog")) {
         event.preventDefault();
         board.focus();
       }
     });
+    // Whether the keyboard or a pointer was used last, for the focus ring.
+    document.addEventListener("keydown", function () { document.body.classList.add("keys"); },
+                              true);
+    document.addEventListener("pointerdown", function () {
+      document.body.classList.remove("keys");
+    }, true);
     window.addEventListener("resize", fit);
     watchRatio();
   }

@@ -78,7 +78,17 @@ var VeltorPage = {};
       VeltorPage.storage.setWinShown(null);
     }
     if ("serviceWorker" in navigator) {
-      navigator.serviceWorker.register("veltor-sw.js").catch(function () {
+      var updating = !!navigator.serviceWorker.controller;
+      navigator.serviceWorker.register("veltor-sw.js").then(function (registration) {
+        registration.addEventListener("updatefound", function () {
+          var worker = registration.installing;
+          worker.addEventListener("statechange", function () {
+            if (worker.state === "activated" && updating) {
+              document.getElementById("update").hidden = false;
+            }
+          });
+        });
+      }).catch(function () {
         // Without it the page still plays; it only does not load offline.
       });
     }

@@ -18,7 +18,30 @@ TYPES = {".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/j
          ".webmanifest": "application/manifest+json", ".png": "image/png"}
 
 
+# The encodings a client takes, by name in lower case, with their weights (RFC 9110): "br;q=0"
+# refuses brotli, and "BR" is brotli.
+def accepted_encodings(header):
+    weights = {}
+    for part in header.split(","):
+        name, _, params = part.strip().partition(";")
+        weight = 1.0
+        for param in params.split(";"):
+            key, _, value = param.strip().partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    weight = float(value)
+                except ValueError:
+                    weight = 0.0
+        if name.strip():
+            weights[name.strip().lower()] = weight
+    return weights
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
+    # Keep-alive, and an idle or slow client let go after a while instead of holding a thread.
+    protocol_version = "HTTP/1.1"
+    timeout = 15
+
     def __init__(self, *args, site, base, **kwargs):
         self.site = site
         self.base = base
@@ -35,6 +58,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def answer(self, body):
         path = self.path.split("?", 1)[0].split("#", 1)[0]
+        if path + "/" == self.base:
+            self.send_response(301)
+            self.send_header("Location", self.base)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         if not path.startswith(self.base):
             return self.send_error(404)
         name = path[len(self.base):] or "index.html"
@@ -44,23 +73,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
         kind = TYPES.get(os.path.splitext(name)[1])
         if kind is None or not os.path.isfile(plain):
             return self.send_error(404)
-        accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding", ""))
         encoding, file = None, plain
         for wanted, suffix in (("br", ".br"), ("gzip", ".gz")):
-            if wanted in accepted and os.path.isfile(plain + suffix):
+            if accepted.get(wanted, 0) > 0 and os.path.isfile(plain + suffix):
                 encoding, file = wanted, plain + suffix
                 break
         with open(file, "rb") as f:
             data = f.read()
-        self.send_response(200)
+        # The validator names the bytes sent, so each encoding has its own.
+        tag = '"%x-%x%s"' % (os.stat(file).st_mtime_ns, len(data), "-" + encoding if encoding else "")
+        fresh = tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
+        self.send_response(304 if fresh else 200)
         self.send_header("Content-Type", kind)
-        self.send_header("Content-Length", str(len(data)))
+        self.send_header("ETag", tag)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Cache-Control", "no-cache")
         if encoding:
             self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", "0" if fresh else str(len(data)))
         self.end_headers()
-        if body:
+        if body and not fresh:
             self.wfile.write(data)
 
 

@@ -130,12 +130,14 @@
     }
   }
 
-  // The board pixel under the pointer: the one whose block of device pixels holds it.
+  // The board pixel under the pointer: the one whose block of device pixels holds it; null
+  // for an event whose place is no number (the exports are given checked integers only).
   function boardPixel(event) {
     var box = board.getBoundingClientRect();
     var pixels = _veltor_board_pixels();
-    return [Math.floor((event.clientX - box.left) * pixels / box.width),
-            Math.floor((event.clientY - box.top) * pixels / box.height)];
+    var at = [Math.floor((event.clientX - box.left) * pixels / box.width),
+              Math.floor((event.clientY - box.top) * pixels / box.height)];
+    return Number.isSafeInteger(at[0]) && Number.isSafeInteger(at[1]) ? at : null;
   }
 
   function listen() {
@@ -144,7 +146,9 @@
         return;
       }
       var at = boardPixel(event);
-      take(function () { _veltor_move(at[0], at[1]); return false; });
+      if (at) {
+        take(function () { _veltor_move(at[0], at[1]); return false; });
+      }
     });
 
     // The left, middle and right buttons play at once; a touch plays when it is lifted, where
@@ -156,6 +160,9 @@
       event.preventDefault();
       board.focus();
       var at = boardPixel(event);
+      if (!at) {
+        return;
+      }
       if (event.pointerType === "touch") {
         fingers += 1;
         touch = fingers === 1 ? { id: event.pointerId, time: event.timeStamp,
@@ -178,7 +185,7 @@
         return;
       }
       var at = boardPixel(event);
-      var still = _veltor_position_at(at[0], at[1]) === touch.position &&
+      var still = at !== null && _veltor_position_at(at[0], at[1]) === touch.position &&
                   event.timeStamp - touch.time < LONG_PRESS;
       touch = null;
       if (still) {

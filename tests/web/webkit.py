@@ -59,7 +59,8 @@ def main():
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     try:
         for scale in (1, 2):
-            with tempfile.TemporaryDirectory() as home:
+            # The browser's processes may still be writing there as it quits.
+            with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as home:
                 driver = opened(scale, home)
                 try:
                     what = f"WebKitGTK at scale {scale}"

@@ -4,11 +4,13 @@
 #include "app/application.h"
 #include "app/display_lost.h"
 #include "app/program_windows.h"
+#include "app/scale_check.h"
 
 int main(int argc, char** argv) {
     const auto application = StartApplication(argc, argv);
     ReportLostDisplayAtExit();
     ProgramWindows windows;
+    CheckWindowFits(windows.veltor());
     windows.veltor().show();
     const int status = QApplication::exec();
     EndingNormally();

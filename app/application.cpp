@@ -56,6 +56,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
     }
 
     CheckScaleFactor();
+    CheckXAuthority();
     UseLaunchIdOnWayland();
     std::unique_ptr<QApplication> application;
     {
@@ -63,6 +64,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
         const DisplayCheck check;
         application = std::make_unique<QApplication>(argumentCount, arguments);
     }
+    CheckHasScreen();
     CheckScreenScale();
     CheckDisplayDepth();
     QApplication::setStyle(MakeStartupStyle());

@@ -6,7 +6,11 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,10 +22,16 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
 
-// What Qt's platform plugins say when there is no display server to talk to.
-bool SaysNoDisplay(const QString& message) {
-    return message.contains(QLatin1String("could not connect to display")) ||
-           message.contains(QLatin1String("Failed to create wl_display"));
+// The window system whose display could not be reached, by what its Qt plugin says; null
+// for any other message.
+const char* NoDisplayIn(const QString& message) {
+    if (message.contains(QLatin1String("could not connect to display"))) {
+        return "DISPLAY";
+    }
+    if (message.contains(QLatin1String("Failed to create wl_display"))) {
+        return "WAYLAND_DISPLAY";
+    }
+    return nullptr;
 }
 
 // Qt's messages are held back until it is clear whether the window system was reached, so
@@ -33,24 +43,31 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
         return;
     }
     for (const HeldMessage& m : heldMessages) {
-        if (!SaysNoDisplay(m.text)) {
+        const char* variable = NoDisplayIn(m.text);
+        if (variable == nullptr) {
             continue;
         }
-        const QByteArray x11 = qgetenv("DISPLAY");
-        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        if (x11.isEmpty() && wayland.isEmpty()) {
+        const bool x11 = std::strcmp(variable, "DISPLAY") == 0;
+        const QByteArray display = qgetenv(variable);
+        if (qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty()) {
             std::fputs(
                 "veltor: cannot open a window: no graphical display is reachable "
                 "(neither DISPLAY nor WAYLAND_DISPLAY is set; run it from a desktop session)\n",
                 stderr);
-        } else {
-            // The variable is set, so the display is not running there or refused the
-            // program (an X server whose XAUTHORITY cookie the program lacks, say).
+        } else if (display.isEmpty()) {
             std::fprintf(stderr,
-                         "veltor: cannot open a window: the display %s=%s did not accept the "
-                         "connection (is it running, and is XAUTHORITY right for it?)\n",
-                         x11.isEmpty() ? "WAYLAND_DISPLAY" : "DISPLAY",
-                         (x11.isEmpty() ? wayland : x11).constData());
+                         "veltor: cannot open a window: the %s platform was asked for "
+                         "(QT_QPA_PLATFORM), but %s is not set\n",
+                         x11 ? "X11" : "Wayland", variable);
+        } else {
+            // The display is not running there or refused the program (an X server whose
+            // XAUTHORITY cookie the program lacks, say).
+            std::fprintf(stderr,
+                         "veltor: cannot open a window: the %s display %s=%s did not accept the "
+                         "connection (%s)\n",
+                         x11 ? "X11" : "Wayland", variable, display.constData(),
+                         x11 ? "is it running, and is XAUTHORITY right for it?"
+                             : "is the compositor running there?");
         }
         std::_Exit(EXIT_FAILURE);
     }
@@ -74,6 +91,32 @@ DisplayCheck::~DisplayCheck() {
         qt_message_output(m.type, QMessageLogContext(), m.text);
     }
     heldMessages.clear();
+}
+
+void CheckXAuthority() {
+    const QByteArray path = qgetenv("XAUTHORITY");
+    if (path.isEmpty()) {
+        return;
+    }
+    struct stat info {};
+    if (stat(path.constData(), &info) != 0) {
+        return;  // a missing file only means no cookie, which X itself answers
+    }
+    if (!S_ISREG(info.st_mode) || access(path.constData(), R_OK) != 0) {
+        std::fprintf(stderr,
+                     "veltor: cannot open a window: XAUTHORITY=%s is not a readable file, so "
+                     "the X display's cookie cannot be read\n",
+                     path.constData());
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+void CheckHasScreen() {
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fprintf(stderr, "veltor: cannot open a window: the %s platform offers no screen\n",
+                     qPrintable(QGuiApplication::platformName()));
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 void CheckDisplayDepth() {

@@ -11,6 +11,15 @@ class DisplayCheck {
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 };
 
+// XAUTHORITY, when it names something, must name a regular file that can be read: libXau
+// reads a FIFO or a device such as /dev/zero forever. Checked before Qt starts; otherwise one
+// line and status 1.
+void CheckXAuthority();
+
+// After Qt has started: a platform that found no screen (linuxfb without a frame buffer, say)
+// ends the program with one line and status 1, before Qt aborts at the first window.
+void CheckHasScreen();
+
 // The display must show true colour: the board's colours on an 8-bit screen come out black.
 // Otherwise one line and status 1.
 void CheckDisplayDepth();

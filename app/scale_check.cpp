@@ -2,12 +2,64 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
+
+// The variables that set the scale, as "NAME=value" for each that is set, or "no scale
+// setting" when none is.
+std::string ScaleSettings() {
+    std::string out;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                             "QT_USE_PHYSICAL_DPI", "QT_ENABLE_HIGHDPI_SCALING"}) {
+        if (qEnvironmentVariableIsSet(name)) {
+            out += out.empty() ? "" : ", ";
+            out += name;
+            out += "=";
+            out += qgetenv(name).toStdString();
+        }
+    }
+    return out.empty() ? "no scale setting" : out;
+}
+
+// A decimal number as Qt reads one: digits with at most one point, an optional sign and
+// exponent; no hexadecimal, no words.
+bool IsDecimal(const QByteArray& text) {
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++i;
+        }
+        return i - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    qsizetype mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
 
 [[noreturn]] void Refuse(const char* what, double lowest) {
     std::fprintf(stderr,
@@ -30,8 +82,8 @@ void CheckScaleFactor() {
     char* end = nullptr;
     errno = 0;
     const double factor = std::strtod(text.constData(), &end);
-    if (end == text.constData() || *end != '\0' || errno == ERANGE || !std::isfinite(factor) ||
-        factor < kSmallestScale || factor > kLargestScale) {
+    if (!IsDecimal(text) || end == text.constData() || *end != '\0' || errno == ERANGE ||
+        !std::isfinite(factor) || factor < kSmallestScale || factor > kLargestScale) {
         const QByteArray what = "QT_SCALE_FACTOR=" + text;
         Refuse(what.constData(), kSmallestScale);
     }
@@ -44,8 +96,31 @@ void CheckScreenScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     if (!std::isfinite(scale) || scale < 1 || scale > kLargestScale) {
-        char what[64];
-        std::snprintf(what, sizeof what, "the screen's scale %g", scale);
+        char what[160];
+        std::snprintf(what, sizeof what, "the screen's scale %g (%s)", scale,
+                      ScaleSettings().c_str());
         Refuse(what, 1);
     }
+}
+
+void CheckWindowFits(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size();
+    // Before it is first shown the window has its laid-out size only as its size hint.
+    const QSize size = window.sizeHint();
+    if (size.width() <= room.width() && size.height() <= room.height()) {
+        return;
+    }
+    const double ratio = screen->devicePixelRatio();
+    std::fprintf(stderr,
+                 "veltor: the game window would be %d x %d pixels, larger than the screen's %d x "
+                 "%d (%s); smaller settings would fit\n",
+                 static_cast<int>(std::lround(size.width() * ratio)),
+                 static_cast<int>(std::lround(size.height() * ratio)),
+                 static_cast<int>(std::lround(room.width() * ratio)),
+                 static_cast<int>(std::lround(room.height() * ratio)), ScaleSettings().c_str());
+    std::_Exit(EXIT_FAILURE);
 }

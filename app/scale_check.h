@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // The screen scale the program is asked to draw at, checked before Qt starts. Qt would take a
 // QT_SCALE_FACTOR that is not a number, not above 0, tiny or absurdly large and then hang,
 // crash or show a window too small to see, so such a value ends the program with one line
@@ -11,6 +13,11 @@ void CheckScaleFactor();
 // After Qt has started: the scale of the screen the window opens on (QT_SCALE_FACTOR times
 // the screen's own) must leave the board a surface that can be made.
 void CheckScreenScale();
+
+// Before the game window shows: at the screen's scale it must fit the screen, so that the
+// board can be seen and played; a scale that makes it larger ends the program with one line
+// naming the scale settings and status 1.
+void CheckWindowFits(const QWidget& window);
 
 inline constexpr double kSmallestScale = 0.25;
 inline constexpr double kLargestScale = 16;

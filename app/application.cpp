@@ -3,6 +3,7 @@
 #include "app/display_check.h"
 #include "app/program_icon.h"
 #include "app/scale_check.h"
+#include "app/session_bus.h"
 #include "app/startup_style.h"
 
 namespace {
@@ -57,6 +58,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
 
     CheckScaleFactor();
     CheckXAuthority();
+    CheckSessionBus();
     UseLaunchIdOnWayland();
     std::unique_ptr<QApplication> application;
     {

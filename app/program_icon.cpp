@@ -33,8 +33,12 @@ class ProgramIconEngine final : public QIconEngine {
         painter->drawImage(rect, ProgramIconImage(std::min(rect.width(), rect.height())));
     }
 
+    // The image stays in the format the window system's icon is sent in (32-bit ARGB), so
+    // nothing converts it: a conversion of a large image hands the work to threads, and a
+    // process short of memory that cannot start them waits for them for good.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return QPixmap::fromImage(ProgramIconImage(std::min(size.width(), size.height())));
+        return QPixmap::fromImage(ProgramIconImage(std::min(size.width(), size.height())),
+                                  Qt::NoFormatConversion);
     }
 
     QIconEngine* clone() const override { return new ProgramIconEngine; }

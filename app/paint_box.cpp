@@ -139,6 +139,11 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     const QImage& surface = Surface();
     const double ratio = surface.devicePixelRatio();
     QPainter painter(this);
+    // The window's own image (Qt's backing store) could not be made: nothing would show.
+    if (!painter.isActive()) {
+        std::fprintf(stderr, "veltor: not enough memory for the window at scale %g\n", ratio);
+        std::_Exit(EXIT_FAILURE);
+    }
     painter.scale(1 / ratio, 1 / ratio);
     for (const QRect& r : event->region()) {
         const QRectF box = DeviceBox(r, ratio).intersected(surface.rect());

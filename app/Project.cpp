@@ -7,8 +7,10 @@
 #include "app/scale_check.h"
 
 int main(int argc, char** argv) {
-    const auto application = StartApplication(argc, argv);
+    // From the first moment: a display lost while Qt connects to it ends the program in
+    // Xlib's handler, which exits.
     ReportLostDisplayAtExit();
+    const auto application = StartApplication(argc, argv);
     ProgramWindows windows;
     CheckWindowFits(windows.veltor());
     windows.veltor().show();

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -21,6 +22,13 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
+
+bool XDisplayAnswers(const QByteArray& display) {
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
 
 // The window system whose display could not be reached, by what its Qt plugin says; null
 // for any other message.
@@ -73,6 +81,15 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
                          x11 ? "is it running, and is XAUTHORITY right for it?"
                              : "is the compositor running there?");
         }
+        std::_Exit(EXIT_FAILURE);
+    }
+    // An X display that was there a moment ago and is gone now was lost as the game started:
+    // Qt's advice (reinstalling the program) would be wrong.
+    if (const QByteArray x11 = qgetenv("DISPLAY"); !x11.isEmpty() && !XDisplayAnswers(x11)) {
+        std::fprintf(stderr,
+                     "veltor: the connection to the display DISPLAY=%s was lost as the game "
+                     "started\n",
+                     x11.constData());
         std::_Exit(EXIT_FAILURE);
     }
     std::fputs("veltor: cannot open a window: Qt could not start its window system:\n", stderr);

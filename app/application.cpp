@@ -67,6 +67,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
         application = std::make_unique<QApplication>(argumentCount, arguments);
     }
     CheckHasScreen();
+    CheckDisplaysAccessibilityBus();
     CheckScreenScale();
     CheckDisplayDepth();
     QApplication::setStyle(MakeStartupStyle());

@@ -1,6 +1,7 @@
 #include "app/session_bus.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QtGlobal>
 #include <cerrno>
@@ -8,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -221,7 +225,46 @@ void SaySilent(const char* variable, const QByteArray& address) {
                  variable, address.constData());
 }
 
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+
+// The address the display's root window names in its AT_SPI_BUS property, or none.
+QByteArray AddressOnDisplay(xcb_connection_t* c) {
+    const char name[] = "AT_SPI_BUS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!atom || atom->atom == XCB_ATOM_NONE || screen == nullptr) {
+        return {};
+    }
+    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> property(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, screen->root, atom->atom, XCB_ATOM_STRING, 0, 1024), nullptr));
+    if (!property || property->format != 8) {
+        return {};
+    }
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(property.get())),
+                      xcb_get_property_value_length(property.get()));
+}
+
 }  // namespace
+
+void CheckDisplaysAccessibilityBus() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr ||
+        qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS") ||
+        qgetenv("DBUS_SESSION_BUS_ADDRESS") == kNoBus) {
+        return;
+    }
+    const QByteArray address = AddressOnDisplay(x11->connection());
+    if (!address.isEmpty() && ProbeList(address) == Answer::kSilent) {
+        std::fprintf(stderr,
+                     "veltor: the accessibility bus the display names (AT_SPI_BUS=%s) does not "
+                     "answer; the game starts without a screen reader's access this time\n",
+                     address.constData());
+        qputenv("AT_SPI_BUS_ADDRESS", kNoBus);
+    }
+}
 
 void CheckSessionBus() {
     if (const QByteArray a11y = qgetenv("AT_SPI_BUS_ADDRESS"); !a11y.isEmpty()) {

@@ -9,3 +9,8 @@
 // starts without a screen reader's access and says so in one line. With no session bus at
 // all the game starts without one, quietly, and none is started for it.
 void CheckSessionBus();
+
+// After Qt has started on X11: the accessibility bus that the display's root window names
+// (AT_SPI_BUS, which the bridge reads when no variable names one) is asked the same, and
+// one that does not answer is set aside for this run the same way.
+void CheckDisplaysAccessibilityBus();

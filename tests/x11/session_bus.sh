@@ -9,13 +9,20 @@ program=$1
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 bus=
-trap 'kill ${pid:-} ${bus:-} 2>/dev/null; rm -rf "$work"' EXIT
+# Each program runs in a process group of its own, ended whole whatever happens, so that a
+# program that hangs never holds the test open.
+cleanup() {
+    [ -n "${pid:-}" ] && kill -- "-$pid" 2>/dev/null
+    kill ${bus:-} ${holder:-} 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # shows_window WHAT: the game window appears within 10 s; the program is then closed.
 shows_window() {
     find_window "Veltor " 10 >/dev/null || fail "$1: no game window within 10 s: $(tail -n 2 "$work/err")"
-    kill "$pid"
+    kill -- "-$pid"
     wait "$pid" 2>/dev/null
     pid=
 }
@@ -26,7 +33,7 @@ for mode in silent swallow; do
         /usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$socket" "$mode" &
         bus=$!
         for _ in $(seq 200); do [ -e "$socket.ready" ] && break; sleep 0.02; done
-        env "$variable=unix:path=$socket" "$program" 2>"$work/err" &
+        setsid env "$variable=unix:path=$socket" "$program" >/dev/null 2>"$work/err" &
         pid=$!
         shows_window "a $mode bus in $variable"
         grep -q "^veltor: the bus at $variable=unix:path=$socket does not answer" "$work/err" ||
@@ -37,11 +44,32 @@ for mode in silent swallow; do
     done
 done
 
+# The display's root window naming an accessibility bus that never answers, beside a working
+# session bus of the test's own (the bridge reads the property only then).
+socket=$work/bus-root
+/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$socket" silent &
+bus=$!
+for _ in $(seq 200); do [ -e "$socket.ready" ] && break; sleep 0.02; done
+# A client that stays keeps the server from resetting, which would drop the property.
+xprop -root -spy >/dev/null 2>&1 &
+holder=$!
+xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "unix:path=$socket"
+setsid dbus-run-session -- "$program" >/dev/null 2>"$work/err" &
+pid=$!
+shows_window "a silent bus on the display"
+xprop -root -remove AT_SPI_BUS
+kill "$holder"
+grep -q "^veltor: the accessibility bus the display names (AT_SPI_BUS=unix:path=$socket) does not answer" "$work/err" ||
+    fail "a silent bus on the display: the program did not say so: $(cat "$work/err")"
+kill "$bus"
+bus=
+echo "a silent bus named by the display: the window shows, and the program says the bus does not answer"
+
 # No session bus: nothing is started for the game.
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 before=$(pgrep -c -x dbus-launch; pgrep -c -x dbus-daemon)
-"$program" 2>"$work/err" &
+setsid "$program" >/dev/null 2>"$work/err" &
 pid=$!
 shows_window "no session bus"
 grep -q '^veltor:' "$work/err" && fail "no session bus: the program said $(grep '^veltor:' "$work/err")"

@@ -6,28 +6,15 @@
 #
 #   mutter.sh PROGRAM
 set -uo pipefail
+. "$(dirname "$0")/../x11/lib.sh"
+. "$(dirname "$0")/lib.sh"
 program=$1
 work=$(mktemp -d)
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=veltor-test-$$
-mutter --nested --wayland --no-x11 --wayland-display="$socket" >"$work/mutter.log" 2>&1 &
-compositor=$!
-cleanup() {
-    kill "${pid:-}" "$compositor" 2>/dev/null
-    wait "$compositor" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-deadline=$((SECONDS + 30))
-until [ -S "$XDG_RUNTIME_DIR/$socket" ]; do
-    [ $SECONDS -lt $deadline ] || fail "mutter did not start: $(tail -n 5 "$work/mutter.log")"
-    sleep 0.05
-done
+start_compositor mutter "$socket" "$work/mutter.log" \
+    mutter --nested --wayland --no-x11 --wayland-display="$socket"
 
 id=veltor-launch-$$
 env -u XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID="$id" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 \

@@ -6,6 +6,7 @@
 #   weston.sh PROGRAM ABOUT_TEST_PROGRAM
 set -uo pipefail
 . "$(dirname "$0")/../x11/lib.sh"
+. "$(dirname "$0")/lib.sh"
 program=$1 about_test=$2
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -17,20 +18,9 @@ unset DISPLAY
 # told to ignore. The program's own leaks are checked in the X11 and offscreen runs.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # --debug lets a client other than weston's own take screenshots.
-weston --backend=headless-backend.so --use-pixman --idle-time=0 --width=1024 --height=768 \
-    --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &
-compositor=$!
-cleanup() {
-    kill "${pid:-}" "$compositor" 2>/dev/null
-    wait "$compositor" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-deadline=$((SECONDS + 20))
-until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
-    [ $SECONDS -lt $deadline ] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
-    sleep 0.05
-done
+start_compositor weston "$WAYLAND_DISPLAY" "$work/weston.log" \
+    weston --backend=headless-backend.so --use-pixman --idle-time=0 --width=1024 --height=768 \
+    --socket="$WAYLAND_DISPLAY" --debug
 
 # shoot: a screenshot of the whole output; prints its path.
 shoot() {

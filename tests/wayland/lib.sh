@@ -9,6 +9,7 @@ start_compositor() {
     shift 3
     "$@" >"$log" 2>&1 &
     compositor=$!
+    # shellcheck disable=SC2154 # pid and work are the sourcing test's
     trap 'kill "${pid:-}" "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$work"' EXIT
     deadline=$((SECONDS + 30))
     until [ -S "$XDG_RUNTIME_DIR/$socket" ]; do

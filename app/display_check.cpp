@@ -1,5 +1,7 @@
 #include "app/display_check.h"
 
+#include "app/display_lost.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
@@ -46,10 +48,7 @@ const char* NoDisplayIn(const QString& message) {
 // that a missing display gives one line instead of Qt's page of advice. Any other failure
 // to start (a missing or broken platform plugin, say) is reported with what Qt said.
 void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
-        std::fputs("veltor: not enough memory to start the threads the game needs\n", stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
+    EndIfAThreadFailed(message);
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, message});
         return;

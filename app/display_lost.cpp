@@ -38,11 +38,7 @@ void PassOnAndReport(QtMsgType type, const QMessageLogContext& context, const QS
         ReportIfLost();
         std::_Exit(EXIT_FAILURE);
     }
-    // A thread Qt needs did not start, and Qt would wait for it without end.
-    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
-        std::fputs("veltor: not enough memory to start the threads the game needs\n", stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
+    EndIfAThreadFailed(message);
 }
 
 }  // namespace
@@ -50,6 +46,13 @@ void PassOnAndReport(QtMsgType type, const QMessageLogContext& context, const QS
 void ReportLostDisplayAtExit() {
     std::atexit(ReportIfLost);
     qtHandler = qInstallMessageHandler(PassOnAndReport);
+}
+
+void EndIfAThreadFailed(const QString& message) {
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        std::fputs("veltor: not enough memory to start the threads the game needs\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 void EndingNormally() {

@@ -43,6 +43,11 @@ class PainterTarget final : public view::DeviceTarget {
     double ratio_;
 };
 
+[[noreturn]] void EndForWantOfMemory(const char* what, double scale) {
+    std::fprintf(stderr, "veltor: not enough memory for %s at scale %g\n", what, scale);
+    std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
@@ -95,8 +100,7 @@ bool TPaintBox::MakeSurfaceIfStale() {
     try {
         pixels_ = view::RasterCanvas::MakeSurface(width(), height(), dpr);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "veltor: not enough memory for the board at scale %g\n", dpr);
-        std::_Exit(EXIT_FAILURE);
+        EndForWantOfMemory("the board", dpr);
     }
     surface_ = QImage(reinterpret_cast<uchar*>(pixels_.Data()), pixels_.Width(), pixels_.Height(),
                       static_cast<qsizetype>(pixels_.BytesPerLine()), QImage::Format_RGB32);
@@ -141,8 +145,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The window's own image (Qt's backing store) could not be made: nothing would show.
     if (!painter.isActive()) {
-        std::fprintf(stderr, "veltor: not enough memory for the window at scale %g\n", ratio);
-        std::_Exit(EXIT_FAILURE);
+        EndForWantOfMemory("the window", ratio);
     }
     painter.scale(1 / ratio, 1 / ratio);
     for (const QRect& r : event->region()) {

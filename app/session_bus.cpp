@@ -90,8 +90,8 @@ bool ReceiveUntil(int fd, std::string& got, Enough enough, Clock::time_point dea
     return true;
 }
 
-// The bus's Hello call, as the D-Bus specification lays out a method call: a little-endian
-// header, then the header fields (code, signature, value), each on an 8-byte boundary.
+// The bus's Hello call as it goes over the socket: a little-endian header, then the header
+// fields (code, signature, value), each on an 8-byte boundary.
 std::string HelloMessage() {
     std::string fields;
     const auto align = [&fields](std::size_t to) {

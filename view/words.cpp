@@ -1,6 +1,8 @@
 #include "view/words.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "game/lattice.h"
 #include "game/tables.h"
@@ -10,6 +12,8 @@
 namespace view {
 
 namespace {
+
+constexpr char kWinNote[] = " The computer has won; File, New Game starts again.";
 
 // Texts are built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
 std::string Place(int n) {
@@ -111,59 +115,50 @@ std::string Links(int count) {
 }  // namespace
 
 std::string DescribeBoard() {
+    const int reach = ComputerReach();
     std::string out("You hold ");
     out += Links(LinksOf(game::kHuman));
     out += ", the computer ";
     out += std::to_string(LinksOf(game::kComputer));
-    const int reach = ComputerReach();
     if (reach == game::kLatticeMax) {
         out += "; its links join the top edge to the bottom.";
-    } else {
-        out += "; its links from the top edge reach row ";
-        out += std::to_string(reach > 0 ? reach - 1 : 0);
-        out += " of 9.";
+        return out + kWinNote;
     }
-    return out + WinNote();
+    out += "; its links from the top edge reach row ";
+    out += std::to_string(reach > 0 ? reach - 1 : 0);
+    out += " of 9.";
+    return out;
 }
 
 std::string WinNote() {
-    return ComputerReach() == game::kLatticeMax
-               ? " The computer has won; File, New Game starts again."
-               : "";
+    return ComputerReach() == game::kLatticeMax ? kWinNote : "";
 }
 
-// The crosses joined to the top edge, found row by row until nothing new is joined.
+// A search from the top edge's crosses along the computer's links, by a list of crosses still
+// to visit.
 int ComputerReach() {
-    std::array<std::array<bool, game::kLatticeMax + 1>, game::kLatticeMax + 1> joined{};
+    std::array<std::array<bool, game::kLatticeMax + 1>, game::kLatticeMax + 1> seen{};
+    std::vector<game::LatticePoint> todo;
     for (int x = 1; x <= 9; x += 2) {
-        joined[0][static_cast<std::size_t>(x)] = true;
+        todo.push_back({x, 0});
+        seen[0][static_cast<std::size_t>(x)] = true;
     }
-    const auto linked = [](int y, int x) { return game::ComputerLinks[y][x] == 1; };
     int deepest = 0;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int y = 0; y <= game::kLatticeMax; y += 2) {
-            for (int x = 1; x <= 9; x += 2) {
-                auto& here = joined[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-                if (here) {
-                    continue;
-                }
-                const auto at = [&](int yy, int xx) {
-                    return joined[static_cast<std::size_t>(yy)][static_cast<std::size_t>(xx)];
-                };
-                here = (x >= 3 && linked(y, x - 1) && at(y, x - 2)) ||
-                       (x <= 7 && linked(y, x + 1) && at(y, x + 2)) ||
-                       (y >= 2 && linked(y - 1, x) && at(y - 2, x)) ||
-                       (y <= 8 && linked(y + 1, x) && at(y + 2, x));
-                grew = grew || here;
+    while (!todo.empty()) {
+        const game::LatticePoint at = todo.back();
+        todo.pop_back();
+        deepest = std::max(deepest, at.y);
+        for (const game::LatticePoint step :
+             {game::LatticePoint{-2, 0}, game::LatticePoint{2, 0}, game::LatticePoint{0, -2},
+              game::LatticePoint{0, 2}}) {
+            const game::LatticePoint next{at.x + step.x, at.y + step.y};
+            if (next.x < 1 || next.x > 9 || next.y < 0 || next.y > game::kLatticeMax ||
+                seen[static_cast<std::size_t>(next.y)][static_cast<std::size_t>(next.x)] ||
+                game::ComputerLinks[at.y + step.y / 2][at.x + step.x / 2] != 1) {
+                continue;
             }
-        }
-    }
-    for (int y = 0; y <= game::kLatticeMax; y += 2) {
-        for (int x = 1; x <= 9; x += 2) {
-            if (joined[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
-                deepest = y;
-            }
+            seen[static_cast<std::size_t>(next.y)][static_cast<std::size_t>(next.x)] = true;
+            todo.push_back(next);
         }
     }
     return deepest;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Starts Orca, with its debug log written line by line to LOG, as its launcher would, but
-beside any other Orca: it neither stops the user's own Orca (as --replace does) nor refuses to
-start because one runs, so the test never touches a screen reader it did not start.
+beside any other Orca: it leaves every Orca it did not start alone and does not refuse to
+start because one runs, so the test never touches a screen reader of the user's.
 
     own_orca.py LOG
 """

@@ -16,6 +16,7 @@
 #include "app/fixed_size.h"
 #include "app/frame_extents.h"
 #include "app/held_keys.h"
+#include "app/own_title_bar.h"
 #include "game/lattice.h"
 #include "view/board_geometry.h"
 #include "view/input.h"
@@ -189,6 +190,7 @@ void TVeltor::ShowWinMessage(const std::string& move) {
     box.setAccessibleDescription(QStringLiteral("File, New Game starts again."));
     box.setWindowModality(Qt::ApplicationModal);
     KeepFixedSize::Watch(&box);
+    MakeRoomForCaption(box, *windowHandle());
     const IgnoreHeldKeys held;
     box.exec();
 }

@@ -17,3 +17,22 @@ start_compositor() {
         sleep 0.05
     done
 }
+
+# wait_for_board LOG: until the program's teal board is on the output, as the sourcing test's
+# shoot function prints it; sets shot, bx and by (the teal's corner). Fails if the program (pid)
+# ends first (its last words are in LOG).
+wait_for_board() {
+    local deadline=$((SECONDS + 30)) box bw bh
+    while :; do
+        [ $SECONDS -lt $deadline ] || fail "the teal board never showed"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$1" | tail -n 3)"
+        shot=$(shoot)
+        if [ -n "$shot" ]; then
+            box=$(convert "$shot" -fill black +opaque 'rgb(0,128,128)' -format '%@' info: 2>/dev/null)
+            # shellcheck disable=SC2034 # bx and by are for the sourcing test
+            read -r bw bh bx by < <(echo "$box" | sed 's/[x+]/ /g')
+            [ "${bw:-0}" -eq 300 ] && [ "${bh:-0}" -eq 298 ] && return 0
+        fi
+        sleep 0.05
+    done
+}

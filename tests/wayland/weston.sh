@@ -30,23 +30,6 @@ shoot() {
     ls "$dir"/*.png 2>/dev/null | head -n 1
 }
 
-# wait_for_board LOG: until the program's teal board is on the output; sets shot, bx and by
-# (the teal's corner). Fails if the program ends first (its last words are in LOG).
-wait_for_board() {
-    local deadline=$((SECONDS + 30)) box bw bh
-    while :; do
-        [ $SECONDS -lt $deadline ] || fail "the teal board never showed"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$1" | tail -n 3)"
-        shot=$(shoot)
-        if [ -n "$shot" ]; then
-            box=$(convert "$shot" -fill black +opaque 'rgb(0,128,128)' -format '%@' info: 2>/dev/null)
-            read -r bw bh bx by < <(echo "$box" | sed 's/[x+]/ /g')
-            [ "${bw:-0}" -eq 300 ] && [ "${bh:-0}" -eq 298 ] && return 0
-        fi
-        sleep 0.05
-    done
-}
-
 WAYLAND_DEBUG=1 "$program" 2>"$work/program.log" &
 pid=$!
 wait_for_board "$work/program.log"

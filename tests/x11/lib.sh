@@ -8,6 +8,12 @@ fail() {
     exit 1
 }
 
+# Free positions in ascending order, as board pixels "X,Y", fill the board in 20 moves; the
+# computer's chain is complete only with the 20th, so a game ends with exactly one win message.
+# shellcheck disable=SC2034 # for the sourcing tests
+FILLING_MOVES="90,30 150,30 210,30 270,30 30,90 150,90 210,90 270,90 60,120 90,150
+    210,150 270,150 60,180 120,180 150,210 270,210 60,240 120,240 180,240 210,270"
+
 # find_window CAPTION [SECONDS]: prints the id of the window with exactly that caption.
 find_window() {
     local caption=$1 deadline=$((SECONDS + ${2:-20})) id

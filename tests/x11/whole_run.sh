@@ -7,16 +7,11 @@ set -uo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
 
-# Free positions in ascending order fill the board in 20 moves; the computer's chain is
-# complete only with the 20th, so each game ends with exactly one win message.
-moves="90,30 150,30 210,30 270,30 30,90 150,90 210,90 270,90 60,120 90,150 210,150
-       270,150 60,180 120,180 150,210 270,210 60,240 120,240 180,240 210,270"
-
 start_game "$program"
 
 for game in $(seq 1 50); do
     presses=()
-    for m in $moves; do
+    for m in $FILLING_MOVES; do
         presses+=(mousemove $((bx + ${m%,*})) $((by + ${m#*,})) mousedown 1 mouseup 1)
     done
     xdotool "${presses[@]}"

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """How fast the web edition opens: the time from navigation to the first board on screen, in
 headless Chromium on the page's own local server (web/serve.py), over ROUNDS first visits,
-then over an emulated slow 3G line (400 ms round trips, 400 kbit/s each way); and what a
-first visit transfers, as the server sends it (brotli); and that neither the stored game, a
-reload nor an input costs more after 1,000 games than after one.
+taken in turn with those of a floor page (the same page whose script only fills the canvas,
+bench/web_floor.js), then over an emulated slow 3G line (400 ms round trips, 400 kbit/s each way); and what a
+first visit transfers, as the server sends it (brotli); that neither the stored game, a
+reload nor an input costs more after 1,000 games than after one; and what the page holds
+for the board on a large screen, after 300 resizes and on a phone.
     web_load.py SITE_DIR [ROUNDS]"""
 import os
+import re
+import shutil
 import statistics
 import sys
 import tempfile
@@ -17,21 +21,33 @@ SLOW_3G = {"offline": False, "latency": 400, "downloadThroughput": 50000,
            "uploadThroughput": 50000}
 
 
-def first_boards(driver, origin, rounds, conditions=None):
+# The floor page in `floor`: the site's page and style sheet with its script replaced and
+# nothing else to fetch.
+def floor_site(site, floor):
+    page = open(os.path.join(site, "index.html")).read()
+    page = re.sub(r'<link rel="(preload|manifest|apple-touch-icon|icon)"[^>]*>\n', "", page)
+    open(os.path.join(floor, "index.html"), "w").write(page)
+    shutil.copy(os.path.join(site, "veltor.css"), floor)
+    shutil.copy(os.path.join(os.path.dirname(__file__), "web_floor.js"),
+                os.path.join(floor, "veltor.js"))
+
+
+def first_boards(driver, origins, rounds, conditions=None):
     driver.execute_cdp_cmd("Network.enable", {})
     # Each load a first visit: nothing from the HTTP cache or the service worker.
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     if conditions:
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", conditions)
-    times = []
+    times = [[] for _ in origins]
     for _ in range(rounds + 1):
-        browser.open_page(driver, origin + "/")
-        # The board is on the screen at the first frame after the page drew it.
-        times.append(driver.execute_async_script(
-            "var done = arguments[0]; requestAnimationFrame(function () {"
-            " done(Number(document.body.dataset.readyAt)); });"))
-    return times[1:]  # the first load warms the browser up
+        for origin, kept in zip(origins, times):
+            browser.open_page(driver, origin + "/")
+            # The board is on the screen at the first frame after the page drew it.
+            kept.append(driver.execute_async_script(
+                "var done = arguments[0]; requestAnimationFrame(function () {"
+                " done(Number(document.body.dataset.readyAt)); });"))
+    return [kept[1:] for kept in times]  # the first loads warm the browser up
 
 
 # Games played through the page's own handlers: the four moves down the left edge that let the
@@ -75,6 +91,39 @@ def after_games(driver, origin, games):
     return stored, statistics.median(reloads), cost
 
 
+# What the page holds for the board, in bytes: its WebAssembly memory and the pixels of its
+# canvases (the shown board, the cursor's mark and the board as drawn, one pixel per board
+# pixel); and the bytes of the board as shown, four per device pixel.
+PAGE_MEMORY = """
+var board = document.getElementById('board'), mark = document.getElementById('mark');
+var drawn = _veltor_board_pixels() * _veltor_board_pixels() * 4;
+return [HEAPU8.buffer.byteLength + board.width * board.height * 4 +
+        mark.width * mark.height * 4 + drawn, board.width * board.height * 4];
+"""
+
+
+def screen(driver, width, height, ratio):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+    browser.wait_for("the new screen", lambda: driver.execute_script(
+        "return window.innerWidth === arguments[0] && window.devicePixelRatio === arguments[1]",
+        width, ratio))
+    # The page fits itself on the resize event, before the frame after it.
+    driver.execute_async_script("var done = arguments[0];"
+                                "requestAnimationFrame(function () { setTimeout(done, 0); });")
+    return driver.execute_script(PAGE_MEMORY)
+
+
+def memory(driver, origin):
+    browser.open_page(driver, origin + "/")
+    large = screen(driver, 1920, 1080, 4)
+    for n in range(300):
+        screen(driver, 800 + 7 * (n % 50), 600 + 5 * (n % 40), 1 + n % 4)
+    resized = screen(driver, 1920, 1080, 4)
+    phone = screen(driver, 360, 640, 2.625)
+    return large, resized, phone
+
+
 def main():
     site = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -82,28 +131,41 @@ def main():
     sent = sum(os.path.getsize(os.path.join(site, f + ".br")) for f in files)
     server = browser.start_server(site)
     origin = f"http://127.0.0.1:{server.server_address[1]}"
-    with tempfile.TemporaryDirectory() as profile:
+    with tempfile.TemporaryDirectory() as profile, tempfile.TemporaryDirectory() as floor:
+        floor_site(site, floor)
+        floor_server = browser.start_server(floor)
         driver = browser.browser(1, profile)
         try:
-            local = first_boards(driver, origin, rounds)
-            slow = first_boards(driver, origin, max(3, rounds // 4), SLOW_3G)
+            local, bare = first_boards(
+                driver, [origin, f"http://127.0.0.1:{floor_server.server_address[1]}"], rounds)
+            slow, = first_boards(driver, [origin], max(3, rounds // 4), SLOW_3G)
             driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
                 "offline": False, "latency": 0, "downloadThroughput": -1,
                 "uploadThroughput": -1})
             one = after_games(driver, origin, 1)
             many = after_games(driver, origin, 1000)
+            held = memory(driver, origin)
         finally:
             driver.quit()
             server.shutdown()
+            floor_server.shutdown()
     median = statistics.median(local)
     print(f"first board after navigation: median {median:.1f} ms over {rounds} loads "
           f"(range {min(local):.1f}-{max(local):.1f})   target <= 100 ms   "
           f"{'met' if median <= 100 else 'NOT MET'}")
+    print(f"the floor page's first board: median {statistics.median(bare):.1f} ms, taken in "
+          f"turn; the game's is {median / statistics.median(bare):.2f} x   target <= 1.2 x   "
+          f"{'met' if median <= 1.2 * statistics.median(bare) else 'NOT MET'}")
     print(f"the same over slow 3G: median {statistics.median(slow):.0f} ms over {len(slow)} loads")
     print(f"after 1 and 1,000 games: stored {one[0]} and {many[0]} characters; reload "
           f"{one[1]:.1f} and {many[1]:.1f} ms (ratio {many[1] / one[1]:.2f}); 200 inputs "
           f"{one[2]:.1f} and {many[2]:.1f} ms (ratio {many[2] / one[2]:.2f})   target: the same "
           f"size, ratios near 1   {'met' if one[0] == many[0] else 'NOT MET'}")
+    for what, (page, shown) in zip(["1920 x 1080 at ratio 4", "the same after 300 resizes",
+                                    "then a 360 x 640 phone at ratio 2.625"], held):
+        print(f"held for the board on {what}: {page / 1e6:.2f} MB for {shown / 1e6:.2f} MB "
+              f"shown ({page / shown:.2f} x)   target <= 1.5 x   "
+              f"{'met' if page <= 1.5 * shown else 'NOT MET'}")
     print(f"transfer, brotli: {sent / 1000:.1f} kB for {', '.join(files)}   "
           f"target <= 60 kB   {'met' if sent <= 60000 else 'NOT MET'}")
 

@@ -4,12 +4,13 @@
 // exported, and only those:
 //
 //   veltor_start(scale)        the game window's creation and first paint; 1 if it could be made
-//   veltor_rescale(scale)      the board drawn anew at another scale, the game kept; 1 if made
+//   veltor_rescale(scale)      the board drawn anew for another scale, the game kept; 1 if made
 //   veltor_fitting_scale(w, h, ratio)  the largest scale whose board fits w x h CSS pixels
 //   veltor_board_pixels()      the board's size in board pixels, for the pointer's arithmetic
-//   veltor_width/height()      the board's size in device pixels
-//   veltor_rgba()              what was drawn since the last call, as RGBA bytes, row by row
-//   veltor_changed(i)          the device box (0 x, 1 y, 2 width, 3 height) of those bytes
+//   veltor_width/height()      the board's size in device pixels at the scale it is shown
+//   veltor_rgba()              what was drawn since the last call, as RGBA bytes, row by row, one
+//                              per board pixel
+//   veltor_changed(i)          the box of board pixels (0 x, 1 y, 2 width, 3 height) of those
 //   veltor_mark()              the keyboard cursor's mark as RGBA bytes, or null when hidden
 //   veltor_mark_box(i)         the device box (0 x, 1 y, 2 width, 3 height) of those bytes
 //   veltor_new_game()          File > New Game
@@ -29,9 +30,11 @@
 //   veltor_restore()           the game put back from the line in the text; 1 if it was one
 //   veltor_owner(n)            the owner code of position n, for the page's tests; 0 out of range
 //
-// A scale is the whole number of device pixels per board pixel, 1 to kMaxScale. Every number
-// is checked: one out of range, not whole or not finite is ignored. Nothing plays before a
-// start has succeeded.
+// A scale is the whole number of device pixels per board pixel, 1 to kMaxScale. The board is
+// drawn and held once, one pixel per board pixel, whatever the scale: the page enlarges it
+// onto the screen's pixels, each board pixel a block of scale x scale, so memory does not
+// grow with the screen. Every number is checked: one out of range, not whole or not finite is
+// ignored. Nothing plays before a start has succeeded.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -117,21 +120,28 @@ int Won(view::PressOutcome outcome) {
     return outcome == view::PressOutcome::kComputerWins ? 1 : 0;
 }
 
-bool MakeSurface(double asked) {
+int shown_scale = 1;  // the scale the page shows the board at
+
+bool ShowAt(double asked) {
     const std::optional<int> scale = WholeNumber(asked, 1, kMaxScale);
-    if (!scale) {
-        return false;
+    if (scale) {
+        shown_scale = *scale;
     }
-    pixels = view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, *scale);
+    return scale.has_value();
+}
+
+// The old surface goes before the new one is made, so that the two are never held at once.
+void MakeSurface() {
+    canvas.reset();
+    pixels = {};
+    pixels = view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, 1);
     canvas = std::make_unique<view::RasterCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
                                                   view::kTeal);
     view::PaintBoard(*canvas);
-    return true;
 }
 
-// The device pixels of a box of board pixels at the board's scale.
-std::array<int, 4> DeviceBox(view::BoardBox box) {
-    const double ratio = pixels.DevicePixelRatio();
+// A box of board pixels as x, y, width and height at `ratio` pixels per board pixel.
+std::array<int, 4> ScaledBox(view::BoardBox box, double ratio) {
     const int x1 = view::RasterCanvas::DeviceExtent(box.x1, ratio);
     const int y1 = view::RasterCanvas::DeviceExtent(box.y1, ratio);
     const int x2 = box.IsEmpty() ? x1 : view::RasterCanvas::DeviceExtent(box.x2, ratio);
@@ -143,14 +153,14 @@ std::array<int, 4> DeviceBox(view::BoardBox box) {
 class MarkImage final : public view::DeviceTarget {
   public:
     void Draw(view::BoardBox mark) {
-        box_ = DeviceBox(mark);
+        box_ = ScaledBox(mark, shown_scale);
         bytes_.assign(static_cast<std::size_t>(box_[2]) * static_cast<std::size_t>(box_[3]) * 4, 0);
         view::DrawCursorMark(*this, mark);
     }
     const std::uint8_t* Bytes() const { return bytes_.data(); }
     const std::array<int, 4>& Box() const { return box_; }
 
-    double DevicePixelRatio() const override { return pixels.DevicePixelRatio(); }
+    double DevicePixelRatio() const override { return shown_scale; }
     void FillDevice(int left, int top, int right, int bottom, std::uint32_t colour) override {
         for (int y = std::max(top, box_[1]); y < std::min(bottom, box_[1] + box_[3]); ++y) {
             for (int x = std::max(left, box_[0]); x < std::min(right, box_[0] + box_[2]); ++x) {
@@ -181,12 +191,21 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int veltor_start(double scale) {
     canvas.reset();
     view::StartGame();
-    return MakeSurface(scale) ? 1 : 0;
+    if (!ShowAt(scale)) {
+        return 0;
+    }
+    MakeSurface();
+    return 1;
 }
 
-// The screen's scale or the room for the board changed: a new surface, given the full repaint.
+// The screen's scale or the room for the board changed: a new surface, given the full repaint,
+// as the desktop gives one at a new scale.
 EMSCRIPTEN_KEEPALIVE int veltor_rescale(double scale) {
-    return canvas && MakeSurface(scale) ? 1 : 0;
+    if (!canvas || !ShowAt(scale)) {
+        return 0;
+    }
+    MakeSurface();
+    return 1;
 }
 
 // The largest scale at which the board fits `across` x `down` CSS pixels at `ratio` device
@@ -201,21 +220,20 @@ EMSCRIPTEN_KEEPALIVE int veltor_board_pixels() {
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_width() {
-    return pixels.Width();
+    return view::kBoardPixels * shown_scale;
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_height() {
-    return pixels.Height();
+    return view::kBoardPixels * shown_scale;
 }
 
-// Only what was drawn since the last call is converted, into a buffer of that box's size, so
-// the board is held once however large it is.
+// Only what was drawn since the last call is converted, into a buffer of that box's size.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
     changed = {};
     if (!canvas) {
         return nullptr;
     }
-    changed = DeviceBox(canvas->TakeDrawnArea());
+    changed = ScaledBox(canvas->TakeDrawnArea(), 1);
     const auto [x1, y1, w, h] = changed;
     rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     std::uint8_t* out = rgba.data();
@@ -232,7 +250,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
     return rgba.data();
 }
 
-// The device box (0 x, 1 y, 2 width, 3 height) that the last veltor_rgba converted.
+// The box of board pixels (0 x, 1 y, 2 width, 3 height) that the last veltor_rgba converted.
 EMSCRIPTEN_KEEPALIVE int veltor_changed(double i) {
     const std::optional<int> index = WholeNumber(i, 0, 3);
     return index ? changed[static_cast<std::size_t>(*index)] : 0;

@@ -6,8 +6,16 @@
   var LONG_PRESS = 500;  // ms: a touch held longer plays nothing
 
   var board, mark, status, frame, context, markContext;
+  var drawn, drawnContext;  // the board as drawn, one pixel per board pixel
   var scale = 0;
   var told = false;  // alternates, so that the same words twice are told twice
+
+  // A box of the board as drawn, onto the shown canvas with each board pixel a block of
+  // scale x scale device pixels. A canvas given a size forgets its smoothing setting.
+  function enlarge(x, y, w, h) {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(drawn, x, y, w, h, x * scale, y * scale, w * scale, h * scale);
+  }
 
   // Puts what was drawn on the canvas, and only that, lays the cursor's mark over it, and
   // tells a screen reader of a change.
@@ -16,8 +24,11 @@
     var w = _veltor_changed(2);
     var h = _veltor_changed(3);
     if (w > 0 && h > 0) {
+      var x = _veltor_changed(0);
+      var y = _veltor_changed(1);
       var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
-      context.putImageData(image, _veltor_changed(0), _veltor_changed(1));
+      drawnContext.putImageData(image, x, y);
+      enlarge(x, y, w, h);
     }
     showMark();
     var words = UTF8ToString(_veltor_announcement());
@@ -248,6 +259,9 @@
       if (!_veltor_start(scale)) {
         return false;
       }
+      drawn = document.createElement("canvas");
+      drawn.width = drawn.height = _veltor_board_pixels();
+      drawnContext = drawn.getContext("2d");
       place();
       show();
       listen();

@@ -39,6 +39,23 @@
     return words;
   }
 
+  // Device pixels per CSS pixel. WebKit keeps devicePixelRatio at the screen's scale under
+  // page zoom, where the zoom shows only as a window wider than its layout viewport; the
+  // engines that count zoom in the ratio are those that report an element's box in device
+  // pixels (ResizeObserver's devicePixelContentBoxSize), which WebKit does not. The visual
+  // viewport's scale is a pinch, which stays the browser's.
+  var countsZoom = typeof ResizeObserverEntry !== "undefined" &&
+                   "devicePixelContentBoxSize" in ResizeObserverEntry.prototype;
+  function deviceRatio() {
+    var ratio = window.devicePixelRatio || 1;
+    var view = window.visualViewport;
+    if (countsZoom || !view || !(window.outerWidth > 0) || !(view.width > 0)) {
+      return ratio;
+    }
+    var zoom = window.outerWidth / (view.width * view.scale);
+    return Math.abs(zoom - 1) > 0.01 && zoom > 0.2 && zoom < 6 ? ratio * zoom : ratio;
+  }
+
   // The mark's layer covers only the mark's box, on the board's device pixels; it shows while
   // the board has the focus (the style sheet says so).
   function showMark() {
@@ -55,7 +72,7 @@
     }
     markContext.putImageData(
       new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, w * h * 4), w, h), 0, 0);
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = deviceRatio();
     mark.style.left = board.offsetLeft + parseFloat(board.style.marginLeft || "0") +
                       _veltor_mark_box(0) / ratio + "px";
     mark.style.top = board.offsetTop + parseFloat(board.style.marginTop || "0") +
@@ -82,7 +99,7 @@
   function fittingScale() {
     var outer = frame.getBoundingClientRect();
     var inner = board.getBoundingClientRect();
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = deviceRatio();
     var across = window.innerWidth - (outer.width - inner.width);
     var down = window.innerHeight - (outer.height - inner.height);
     var pad = pagePadding();
@@ -96,7 +113,7 @@
   // that no pixel is shown smoothed. A canvas given a size is cleared, even the size it has,
   // so it is given one only when the board's changed.
   function place() {
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = deviceRatio();
     if (board.width !== _veltor_width() || board.height !== _veltor_height()) {
       board.width = _veltor_width();
       board.height = _veltor_height();

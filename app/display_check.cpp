@@ -6,12 +6,18 @@
 #include <QScreen>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -99,13 +105,103 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
     std::_Exit(EXIT_FAILURE);
 }
 
+// An X server that goes away in the middle of Qt's connection set-up can leave Qt reading the
+// server's description it never got, a null pointer. A fault while Qt connects, with the
+// local X server no longer answering on its socket, is that loss and is reported as one;
+// any other fault goes on to the handler before, as it came. Everything the handler needs is
+// made beforehand, and it calls only what a signal handler may.
+struct XServerSockets {
+    sockaddr_un file{};
+    sockaddr_un hidden{};  // the same path in the abstract namespace
+    char lost[160] = {};
+    std::size_t lostLength = 0;
+};
+XServerSockets xServer;
+bool watchingXServer = false;
+struct sigaction faultBefore {};
+
+// The socket paths of a local X display (":N", ":N.S" or "unix:N"); false for any other.
+bool LocalXServer(const QByteArray& display, XServerSockets& out) {
+    QByteArray number = display.startsWith("unix:") ? display.mid(5)
+                        : display.startsWith(':')   ? display.mid(1)
+                                                    : QByteArray();
+    number = number.left(number.indexOf('.') < 0 ? number.size() : number.indexOf('.'));
+    bool whole = false;
+    number.toUInt(&whole);
+    if (!whole) {
+        return false;
+    }
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
+    out.file.sun_family = out.hidden.sun_family = AF_UNIX;
+    std::memcpy(out.file.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    std::memcpy(out.hidden.sun_path + 1, path.constData(), static_cast<std::size_t>(path.size()));
+    const int length = std::snprintf(
+        out.lost, sizeof out.lost,
+        "veltor: the connection to the display DISPLAY=%s was lost as the game started\n",
+        display.constData());
+    out.lostLength =
+        length > 0 ? std::min(static_cast<std::size_t>(length), sizeof out.lost - 1) : 0;
+    return true;
+}
+
+// Whether an X server at `address` answers a connection set-up within a second: a dying
+// server may still take a connection, but answers nothing on it.
+bool AnswersSetUp(const sockaddr_un& address, socklen_t length) {
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) {
+        return true;  // nothing can be told
+    }
+    // Little-endian, protocol 11.0, no authorisation: any answer, a refusal too, will do.
+    static const unsigned char kSetUp[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char answer = 0;
+    pollfd wait{probe, POLLIN, 0};
+    const bool answers =
+        connect(probe, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+        send(probe, kSetUp, sizeof kSetUp, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kSetUp) &&
+        poll(&wait, 1, 1000) == 1 && read(probe, &answer, 1) == 1;
+    close(probe);
+    return answers;
+}
+
+void FaultWhileConnecting(int) {
+    const socklen_t pathLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
+                                                        std::strlen(xServer.file.sun_path));
+    if (!AnswersSetUp(xServer.file, pathLength) && !AnswersSetUp(xServer.hidden, pathLength + 1)) {
+        if (write(STDERR_FILENO, xServer.lost, xServer.lostLength) < 0) {
+            // Nothing more can be said.
+        }
+        _exit(EXIT_FAILURE);
+    }
+    // On return the fault happens again, then under the handler before.
+    sigaction(SIGSEGV, &faultBefore, nullptr);
+}
+
+void WatchXServerWhileConnecting() {
+    if (!LocalXServer(qgetenv("DISPLAY"), xServer)) {
+        return;
+    }
+    struct sigaction watch {};
+    watch.sa_handler = FaultWhileConnecting;
+    sigemptyset(&watch.sa_mask);
+    watchingXServer = sigaction(SIGSEGV, &watch, &faultBefore) == 0;
+}
+
+void StopWatchingXServer() {
+    if (watchingXServer) {
+        sigaction(SIGSEGV, &faultBefore, nullptr);
+        watchingXServer = false;
+    }
+}
+
 }  // namespace
 
 DisplayCheck::DisplayCheck() {
     previousHandler = qInstallMessageHandler(HoldOrReport);
+    WatchXServerWhileConnecting();
 }
 
 DisplayCheck::~DisplayCheck() {
+    StopWatchingXServer();
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& m : heldMessages) {
         qt_message_output(m.type, QMessageLogContext(), m.text);

@@ -1,6 +1,7 @@
 #include "app/display_lost.h"
 
 #include <QString>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -44,6 +45,9 @@ void PassOnAndReport(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 void ReportLostDisplayAtExit() {
+    // A write to a display that has gone then fails, and the loss is reported, instead of
+    // ending the program silently by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     std::atexit(ReportIfLost);
     qtHandler = qInstallMessageHandler(PassOnAndReport);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# When the display goes away, refuses the program or cannot show colours, the program says so
-# in one line of its own, the last it prints, and ends with status 1, never by a signal.
+# When the display goes away (during the start too), refuses the program or cannot show
+# colours, the program says so in one line of its own, the last it prints, and ends with
+# status 1, never by a signal.
 # Each case runs on an X server of its own, started and stopped here by process id.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -79,6 +80,59 @@ for state in mid-game sweep about win; do
     stop_server
     expect_end "the X server killed, $state" "connection to the display was lost" "$work/err"
 done
+
+# The server killed at moments all through the program's start, before, during and after
+# Qt's connection set-up (where Qt once read the server's description it never got): the
+# program says the display refused it or was lost, and never ends by a signal.
+runs=0
+for _ in 1 2; do
+    for delay in $(seq 0 0.001 0.03); do
+        start_server 24
+        "$program" 2>"$work/err" &
+        pid=$!
+        sleep "$delay"
+        stop_server
+        expect_end "the X server killed ${delay} s into the start" "" "$work/err" >/dev/null
+        grep -v '^QStandardPaths' "$work/err" | tail -n 1 |
+            grep -Eq 'did not accept the connection|was lost' ||
+            fail "killed ${delay} s into the start, the program said: $(tail -n 1 "$work/err")"
+        runs=$((runs + 1))
+    done
+done
+echo "the X server killed at $runs moments of the start: each time status 1 and a line of the program's"
+
+# The same at exact points of the X protocol: the display relayed by cut_display.py, which
+# ends every connection once the server has sent a given number of bytes. A first run finds
+# how many the server sends by the time the window has shown; then the cut comes at points
+# all through them.
+start_server 24
+real=${DISPLAY#:}
+# cut_at BYTES [SECONDS]: the program on a display cut after BYTES; sets pid and, once the
+# cut came, sent.
+cut_at() {
+    coproc relay { /usr/bin/python3 "$(dirname "$0")/cut_display.py" "$real" "$@"; }
+    local number
+    read -r number <&"${relay[0]}"
+    DISPLAY=":$number" "$program" 2>"$work/err" &
+    pid=$!
+    read -r sent <&"${relay[0]}"
+    # shellcheck disable=SC2154 # coproc sets relay_PID
+    wait "$relay_PID" 2>/dev/null
+}
+cut_at 1000000000 3
+expect_end "the relayed display gone after the window showed" "was lost" "$work/err" >/dev/null
+total=$sent
+for part in 0 1 2 3 5 8 $(seq 10 10 990); do
+    bytes=$((total * part / 1000))
+    cut_at "$bytes"
+    expect_end "the display cut after $bytes bytes" "" "$work/err" >/dev/null
+    grep -v '^QStandardPaths' "$work/err" | tail -n 1 |
+        grep -Eq 'did not accept the connection|was lost' ||
+        fail "cut after $bytes bytes, the program said: $(tail -n 1 "$work/err")"
+done
+stop_server
+echo "the display cut at 105 points of the $total bytes its server sends as the game starts:" \
+    "each time status 1 and a line of the program's"
 
 # A display that refuses the program: it lacks the server's cookie.
 printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" |

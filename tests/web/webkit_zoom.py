@@ -14,6 +14,7 @@ a zoom changed after the page opened draws the board again with the game kept; a
 logs no error. The server is stopped and every view closed whatever happens.
 """
 import base64
+import contextlib
 import io
 import json
 import os
@@ -98,6 +99,15 @@ class View:
         return seen
 
 
+@contextlib.contextmanager
+def opened_view(width, height, zoom):
+    view = View(width, height, zoom)
+    try:
+        yield view
+    finally:
+        view.close()
+
+
 def finished(view, result):
     try:
         return json.loads(view.evaluate_javascript_finish(result).to_string())
@@ -140,6 +150,12 @@ def click(seen, ratio, x, y):
     subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "1"], check=True)
 
 
+# A click on position 12's crossing point, which plays it.
+def play_12(view, seen, ratio, what):
+    click(seen, ratio, 150, 90)
+    until(lambda: (view.run(GEOMETRY) or {}).get("owner12") == 2, 5, f"{what}: the click")
+
+
 def main():
     site, reference = sys.argv[1:3]
     if "VELTOR_ZOOM_ROW" not in os.environ:
@@ -157,37 +173,27 @@ def main():
     try:
         for zoom in (0.5, 0.75, 1.25, 1.5, 2, 3):
             what = f"WebKitGTK at zoom {zoom:.0%}, GDK_SCALE {scale}"
-            view = View(700, 700, zoom)
-            try:
+            with opened_view(700, 700, zoom) as view:
                 seen = view.open(origin + "/")
                 ratio = zoom * scale
                 k = check_board(seen, ratio, fresh, what)
-                click(seen, ratio, 150, 90)
-                until(lambda: (view.run(GEOMETRY) or {}).get("owner12") == 2, 5, f"{what}: the click")
+                play_12(view, seen, ratio, what)
                 if view.run("return loggedErrors"):
                     browser.fail(f"{what}: the page logged {view.run('return loggedErrors')}")
                 print(f"{what}: {k} device pixels per board pixel, one to one; a click plays")
-            finally:
-                view.close()
 
         what = f"WebKitGTK in a 320 x 240 window at zoom 300 %, GDK_SCALE {scale}"
-        view = View(320, 240, 3)
-        try:
+        with opened_view(320, 240, 3) as view:
             seen = view.open(origin + "/")
             if seen["frameLeft"] < 0 or seen["frameTop"] < 0:
                 browser.fail(f"{what}: the window starts at ({seen['frameLeft']}, "
                              f"{seen['frameTop']}), out of scrolling's reach")
             check_board(seen, 3 * scale, fresh, what)
             print(f"{what}: the game window starts inside the page, the board one to one")
-        finally:
-            view.close()
 
         what = f"WebKitGTK zoomed from 100 % to 150 % after opening, GDK_SCALE {scale}"
-        view = View(700, 700, 1)
-        try:
-            before = view.open(origin + "/")
-            click(before, scale, 150, 90)
-            until(lambda: (view.run(GEOMETRY) or {}).get("owner12") == 2, 5, f"{what}: the click")
+        with opened_view(700, 700, 1) as view:
+            play_12(view, view.open(origin + "/"), scale, what)
             # The pointer off the board, so that the zoom moves no hover preview.
             subprocess.run(["xdotool", "mousemove", "2", "2"], check=True)
             spin(0.3)
@@ -206,8 +212,6 @@ def main():
                 browser.fail(f"{what}: the board changed at the same scale")
             print(f"{what}: shown one to one again at {seen['scale']} device pixels per board "
                   "pixel, the game kept")
-        finally:
-            view.close()
     finally:
         server.shutdown()
 

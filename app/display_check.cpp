@@ -29,6 +29,10 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+
+// What the program says of an X display lost while Qt connected to it.
+constexpr const char* kLostAsStarted =
+    "veltor: the connection to the display DISPLAY=%s was lost as the game started\n";
 std::vector<HeldMessage> heldMessages;
 
 bool XDisplayAnswers(const QByteArray& display) {
@@ -91,10 +95,7 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
     // An X display that was there a moment ago and is gone now was lost as the game started:
     // Qt's advice (reinstalling the program) would be wrong.
     if (const QByteArray x11 = qgetenv("DISPLAY"); !x11.isEmpty() && !XDisplayAnswers(x11)) {
-        std::fprintf(stderr,
-                     "veltor: the connection to the display DISPLAY=%s was lost as the game "
-                     "started\n",
-                     x11.constData());
+        std::fprintf(stderr, kLostAsStarted, x11.constData());
         std::_Exit(EXIT_FAILURE);
     }
     std::fputs("veltor: cannot open a window: Qt could not start its window system:\n", stderr);
@@ -135,10 +136,8 @@ bool LocalXServer(const QByteArray& display, XServerSockets& out) {
     out.file.sun_family = out.hidden.sun_family = AF_UNIX;
     std::memcpy(out.file.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     std::memcpy(out.hidden.sun_path + 1, path.constData(), static_cast<std::size_t>(path.size()));
-    const int length = std::snprintf(
-        out.lost, sizeof out.lost,
-        "veltor: the connection to the display DISPLAY=%s was lost as the game started\n",
-        display.constData());
+    const int length =
+        std::snprintf(out.lost, sizeof out.lost, kLostAsStarted, display.constData());
     out.lostLength =
         length > 0 ? std::min(static_cast<std::size_t>(length), sizeof out.lost - 1) : 0;
     return true;

@@ -7,11 +7,15 @@
 #include <QSpacerItem>
 #include <QWindow>
 
+namespace {
+
+// A compositor's decorations are outside the surface, so Qt reports no margins for them.
 bool QtDrawsTitleBar(const QWindow& window) {
-    // A compositor's decorations are outside the surface, so Qt reports no margins for them.
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
            window.frameMargins().top() > 0;
 }
+
+}  // namespace
 
 // Qt's title bar centres the caption over the whole window and keeps three buttons (minimise,
 // maximise, close), each about as wide as the bar is tall, at its right end; the caption is

@@ -28,7 +28,14 @@ until grep -q "xdg_activation_v1@[0-9]*\.activate(\"$id\", wl_surface@" "$work/p
     [ $SECONDS -lt $deadline ] || fail "no activation request with the launch id was sent"
     sleep 0.05
 done
-echo "mutter: the launch id was spent on the game window's activation"
+# Within a second of the first frame (the protocol log's times are in milliseconds).
+stamp() { grep -m 1 -- "$1" "$work/program.log" | sed 's/^\[ *\([0-9.]*\)\].*/\1/'; }
+frame=$(stamp '-> wl_surface@[0-9]*\.attach(wl_buffer@')
+asked=$(stamp "xdg_activation_v1@[0-9]*\.activate(\"$id\"")
+awk -v f="$frame" -v a="$asked" 'BEGIN { exit !(f != "" && a - f <= 1000) }' ||
+    fail "the activation request came $asked ms, the first frame $frame ms"
+echo "mutter: the launch id was spent on the game window's activation," \
+    "$(awk -v f="$frame" -v a="$asked" 'BEGIN { printf "%.1f", a - f }') ms after the first frame"
 
 # shoot: a screenshot of the X screen, mutter's output in its corner; prints its path.
 shoot() {

@@ -120,12 +120,12 @@ int Won(view::PressOutcome outcome) {
     return outcome == view::PressOutcome::kComputerWins ? 1 : 0;
 }
 
-int shown_scale = 1;  // the scale the page shows the board at
+int shownScale = 1;  // the scale the page shows the board at
 
 bool ShowAt(double asked) {
     const std::optional<int> scale = WholeNumber(asked, 1, kMaxScale);
     if (scale) {
-        shown_scale = *scale;
+        shownScale = *scale;
     }
     return scale.has_value();
 }
@@ -153,14 +153,14 @@ std::array<int, 4> ScaledBox(view::BoardBox box, double ratio) {
 class MarkImage final : public view::DeviceTarget {
   public:
     void Draw(view::BoardBox mark) {
-        box_ = ScaledBox(mark, shown_scale);
+        box_ = ScaledBox(mark, shownScale);
         bytes_.assign(static_cast<std::size_t>(box_[2]) * static_cast<std::size_t>(box_[3]) * 4, 0);
         view::DrawCursorMark(*this, mark);
     }
     const std::uint8_t* Bytes() const { return bytes_.data(); }
     const std::array<int, 4>& Box() const { return box_; }
 
-    double DevicePixelRatio() const override { return shown_scale; }
+    double DevicePixelRatio() const override { return shownScale; }
     void FillDevice(int left, int top, int right, int bottom, std::uint32_t colour) override {
         for (int y = std::max(top, box_[1]); y < std::min(bottom, box_[1] + box_[3]); ++y) {
             for (int x = std::max(left, box_[0]); x < std::min(right, box_[0] + box_[2]); ++x) {
@@ -220,11 +220,11 @@ EMSCRIPTEN_KEEPALIVE int veltor_board_pixels() {
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_width() {
-    return view::kBoardPixels * shown_scale;
+    return view::kBoardPixels * shownScale;
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_height() {
-    return view::kBoardPixels * shown_scale;
+    return view::kBoardPixels * shownScale;
 }
 
 // Only what was drawn since the last call is converted, into a buffer of that box's size.

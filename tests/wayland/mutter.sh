@@ -22,20 +22,29 @@ id=veltor-launch-$$
 env -u XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID="$id" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 \
     QT_QPA_PLATFORM=wayland "$program" 2>"$work/program.log" &
 pid=$!
-deadline=$((SECONDS + 20))
-until grep -q "xdg_activation_v1@[0-9]*\.activate(\"$id\", wl_surface@" "$work/program.log"; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$work/program.log" | tail -n 3)"
-    [ $SECONDS -lt $deadline ] || fail "no activation request with the launch id was sent"
-    sleep 0.05
-done
-# Within a second of the first frame (the protocol log's times are in milliseconds).
+
+# wait_in_log PATTERN WHAT: until the program's protocol log holds PATTERN; fails with WHAT
+# after 20 s, or at once if the program ends.
+wait_in_log() {
+    local deadline=$((SECONDS + 20))
+    until grep -q -- "$1" "$work/program.log"; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$work/program.log" | tail -n 3)"
+        [ $SECONDS -lt $deadline ] || fail "$2"
+        sleep 0.05
+    done
+}
+
+# stamp PATTERN: the time, in the protocol log's milliseconds, of the first line with PATTERN.
 stamp() { grep -m 1 -- "$1" "$work/program.log" | sed 's/^\[ *\([0-9.]*\)\].*/\1/'; }
-frame=$(stamp '-> wl_surface@[0-9]*\.attach(wl_buffer@')
-asked=$(stamp "xdg_activation_v1@[0-9]*\.activate(\"$id\"")
-awk -v f="$frame" -v a="$asked" 'BEGIN { exit !(f != "" && a - f <= 1000) }' ||
-    fail "the activation request came $asked ms, the first frame $frame ms"
-echo "mutter: the launch id was spent on the game window's activation," \
-    "$(awk -v f="$frame" -v a="$asked" 'BEGIN { printf "%.1f", a - f }') ms after the first frame"
+
+activation="xdg_activation_v1@[0-9]*\.activate(\"$id\", wl_surface@"
+wait_in_log "$activation" "no activation request with the launch id was sent"
+# Within a second of the first frame.
+gap=$(awk -v f="$(stamp '-> wl_surface@[0-9]*\.attach(wl_buffer@')" -v a="$(stamp "$activation")" \
+    'BEGIN { if (f != "") printf "%.1f", a - f }')
+awk -v g="$gap" 'BEGIN { exit !(g != "" && g <= 1000) }' ||
+    fail "the activation request came ${gap:-?} ms after the first frame"
+echo "mutter: the launch id was spent on the game window's activation, $gap ms after the first frame"
 
 # shoot: a screenshot of the X screen, mutter's output in its corner; prints its path.
 shoot() {
@@ -48,15 +57,6 @@ shoot() {
 # by one pixel before the button goes down.
 press() {
     xdotool mousemove "$1" "$2" mousemove_relative 1 0 click 1
-}
-
-# wait_in_log PATTERN WHAT: until the program's protocol log holds PATTERN.
-wait_in_log() {
-    local deadline=$((SECONDS + 20))
-    until grep -q "$1" "$work/program.log"; do
-        [ $SECONDS -lt $deadline ] || fail "$2"
-        sleep 0.05
-    done
 }
 
 wait_for_board "$work/program.log"

@@ -101,18 +101,26 @@ def page_scale(driver):
     return int(driver.execute_script("return document.body.dataset.scale"))
 
 
-# The canvas is shown one canvas pixel to one device pixel, on whole device pixels.
-def check_one_to_one(driver, what):
-    ratio, width, css, left, top = driver.execute_script(
-        "var b = document.getElementById('board'), r = b.getBoundingClientRect();"
-        "return [window.devicePixelRatio, b.width, r.width, r.left, r.top];")
+# Why a canvas `width` pixels wide, shown `css` CSS pixels wide from (left, top) at `ratio`
+# device pixels per CSS pixel, is not one canvas pixel to one device pixel on whole device
+# pixels; None when it is.
+def one_to_one_fault(ratio, width, css, left, top):
     if abs(css * ratio - width) > ratio / 64:
-        fail(f"{what}: {width} canvas pixels shown over {css * ratio} device pixels")
+        return f"{width} canvas pixels shown over {css * ratio} device pixels"
     # Layout places boxes on 1/64 CSS pixel: within that of a whole device pixel, the
     # browser snaps the canvas onto it.
     for edge in (left, top):
         if abs(edge * ratio - round(edge * ratio)) > ratio / 64 + 1e-6:
-            fail(f"{what}: the board starts at {edge * ratio} device pixels, not a whole one")
+            return f"the board starts at {edge * ratio} device pixels, not a whole one"
+    return None
+
+
+def check_one_to_one(driver, what):
+    fault = one_to_one_fault(*driver.execute_script(
+        "var b = document.getElementById('board'), r = b.getBoundingClientRect();"
+        "return [window.devicePixelRatio, b.width, r.width, r.left, r.top];"))
+    if fault:
+        fail(f"{what}: {fault}")
 
 
 def scaled(image, factor):

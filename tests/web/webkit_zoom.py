@@ -133,13 +133,14 @@ def check_board(seen, ratio, fresh, what):
     k = seen["scale"]
     pixels = Image.open(io.BytesIO(base64.b64decode(seen["pixels"].split(",", 1)[1])))
     browser.same(pixels.convert("RGB"), browser.scaled(fresh, k), f"{what}: the board")
-    if abs(seen["css"] * ratio - seen["width"]) > ratio / 64:
-        browser.fail(f"{what}: {seen['width']} canvas pixels over {seen['css'] * ratio} "
-                     "device pixels")
-    for edge in (seen["left"], seen["top"]):
-        if abs(edge * ratio - round(edge * ratio)) > ratio / 64 + 1e-6:
-            browser.fail(f"{what}: the board starts at {edge * ratio} device pixels")
+    fault = one_to_one_fault(seen, ratio)
+    if fault:
+        browser.fail(f"{what}: {fault}")
     return k
+
+
+def one_to_one_fault(seen, ratio):
+    return browser.one_to_one_fault(ratio, seen["width"], seen["css"], seen["left"], seen["top"])
 
 
 # A click of the X server's pointer on board pixel (x, y); the view is at the screen's corner.
@@ -201,10 +202,8 @@ def main():
             view.view.set_zoom_level(1.5)
             ratio = 1.5 * scale
 
-            def one_to_one():
-                seen = view.run(GEOMETRY)
-                return abs(seen["css"] * ratio - seen["width"]) <= ratio / 64
-            until(one_to_one, 10, f"{what}: the board shown one to one again")
+            until(lambda: one_to_one_fault(view.run(GEOMETRY), ratio) is None, 10,
+                  f"{what}: the board shown one to one again")
             seen = view.run(GEOMETRY)
             if seen["owner12"] != 2:
                 browser.fail(f"{what}: the game was lost")

@@ -81,6 +81,15 @@ for state in mid-game sweep about win; do
     expect_end "the X server killed, $state" "connection to the display was lost" "$work/err"
 done
 
+# expect_lost_start WHAT: the program (pid) ends as expect_end says, its line saying that the
+# display refused it (gone before it connected) or was lost.
+expect_lost_start() {
+    expect_end "$1" "" "$work/err" >/dev/null
+    grep -v '^QStandardPaths' "$work/err" | tail -n 1 |
+        grep -Eq 'did not accept the connection|was lost' ||
+        fail "$1: the program said: $(tail -n 1 "$work/err")"
+}
+
 # The server killed at moments all through the program's start, before, during and after
 # Qt's connection set-up (where Qt once read the server's description it never got): the
 # program says the display refused it or was lost, and never ends by a signal.
@@ -92,10 +101,7 @@ for _ in 1 2; do
         pid=$!
         sleep "$delay"
         stop_server
-        expect_end "the X server killed ${delay} s into the start" "" "$work/err" >/dev/null
-        grep -v '^QStandardPaths' "$work/err" | tail -n 1 |
-            grep -Eq 'did not accept the connection|was lost' ||
-            fail "killed ${delay} s into the start, the program said: $(tail -n 1 "$work/err")"
+        expect_lost_start "the X server killed ${delay} s into the start"
         runs=$((runs + 1))
     done
 done
@@ -125,10 +131,7 @@ total=$sent
 for part in 0 1 2 3 5 8 $(seq 10 10 990); do
     bytes=$((total * part / 1000))
     cut_at "$bytes"
-    expect_end "the display cut after $bytes bytes" "" "$work/err" >/dev/null
-    grep -v '^QStandardPaths' "$work/err" | tail -n 1 |
-        grep -Eq 'did not accept the connection|was lost' ||
-        fail "cut after $bytes bytes, the program said: $(tail -n 1 "$work/err")"
+    expect_lost_start "the display cut after $bytes bytes"
 done
 stop_server
 echo "the display cut at 105 points of the $total bytes its server sends as the game starts:" \

@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "app/display_lost.h"
 #include "app/program_windows.h"
-#include "app/scale_check.h"
+#include "app/session_checks/display_lost.h"
+#include "app/session_checks/scale_check.h"
 
 int main(int argc, char** argv) {
     // From the first moment: a display lost while Qt connects to it ends the program in

@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "app/fixed_size.h"
+#include "app/platform/fixed_size.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "app/application.h"
 
-#include "app/display_check.h"
+#include "app/platform/startup_style.h"
 #include "app/program_icon.h"
-#include "app/scale_check.h"
-#include "app/session_bus.h"
-#include "app/startup_style.h"
+#include "app/session_checks/display_check.h"
+#include "app/session_checks/scale_check.h"
+#include "app/session_checks/session_bus.h"
 
 namespace {
 

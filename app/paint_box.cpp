@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/exposed_region.h"
+#include "app/platform/exposed_region.h"
 #include "view/device_target.h"
 #include "view/hit_test.h"
 #include "view/keyboard.h"

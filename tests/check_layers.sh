@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each layer includes only what lies below it: game/ the language's library alone, view/ the
 # rules, app/ the board and the rules (and Qt), web/ the board and the rules (and
-# emscripten). A toolkit header in game/ or view/, or an include upwards, fails.
+# emscripten). A toolkit header in game/ or view/, or an include upwards, fails, in any folder
+# of a layer.
 #
 #   check_layers.sh SOURCE_DIR
 set -uo pipefail
@@ -25,7 +26,7 @@ check() {
             echo "$file: $layer/ includes a toolkit header: $line" >&2
             status=1
         fi
-    done < <(find "$layer" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    done < <(find "$layer" \( -name '*.h' -o -name '*.cpp' \) -print0 |
         xargs -0 grep -Hn '^[[:space:]]*#[[:space:]]*include')
 }
 

@@ -1,4 +1,4 @@
-#include "app/fixed_size.h"
+#include "app/platform/fixed_size.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/own_title_bar.h"
+#include "app/platform/own_title_bar.h"
 
 #include <QDialog>
 #include <QFontMetrics>

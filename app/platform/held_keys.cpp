@@ -1,4 +1,4 @@
-#include "app/held_keys.h"
+#include "app/platform/held_keys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

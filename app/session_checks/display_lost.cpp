@@ -1,4 +1,4 @@
-#include "app/display_lost.h"
+#include "app/session_checks/display_lost.h"
 
 #include <QString>
 #include <csignal>

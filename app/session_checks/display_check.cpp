@@ -1,6 +1,6 @@
-#include "app/display_check.h"
+#include "app/session_checks/display_check.h"
 
-#include "app/display_lost.h"
+#include "app/session_checks/display_lost.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 #undef QT_DISABLE_DEPRECATED_BEFORE
 #define QT_DISABLE_DEPRECATED_BEFORE 0x050000
 
-#include "app/exposed_region.h"
+#include "app/platform/exposed_region.h"
 
 #include <QExposeEvent>
 

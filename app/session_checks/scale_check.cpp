@@ -1,4 +1,4 @@
-#include "app/scale_check.h"
+#include "app/session_checks/scale_check.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/session_bus.h"
+#include "app/session_checks/session_bus.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/startup_style.h"
+#include "app/platform/startup_style.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -32,4 +32,34 @@ int PlayMove(int n) {
     return m;
 }
 
+bool ReachedByPlay(const OwnerTable& owners) {
+    if (owners[1] != kComputer) {
+        return false;
+    }
+    for (int n = 2; n <= kPositionCount; ++n) {
+        if (owners[n] < kFree || owners[n] > kHuman) {
+            return false;
+        }
+        const int partner = owners[PartnerOf(n)];
+        const bool pairTaken = owners[n] != kFree || partner != kFree;
+        if (pairTaken && owners[n] + partner != kComputer + kHuman) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RestoreBoard(const OwnerTable& owners) {
+    if (!ReachedByPlay(owners)) {
+        return false;
+    }
+    ResetGame();
+    for (int n = 2; n <= kPositionCount; ++n) {
+        if (owners[n] == kHuman) {
+            PlayMove(n);
+        }
+    }
+    return true;
+}
+
 }  // namespace game

@@ -39,6 +39,23 @@ bool ComputerHasWon() {
     return false;
 }
 
+// A search that finds no chain enters every cross the top edge's links reach, so the deepest
+// of them is in the visited list.
+int ComputerReach() {
+    const auto visited = VisitedNodes;
+    const int visitedCount = VisitedCount;
+    int deepest = kLatticeMax;
+    if (!ComputerHasWon()) {
+        deepest = 0;
+        for (int i = 1; i <= VisitedCount; ++i) {
+            deepest = VisitedNodes[i].y > deepest ? VisitedNodes[i].y : deepest;
+        }
+    }
+    VisitedNodes = visited;
+    VisitedCount = visitedCount;
+    return deepest;
+}
+
 bool ReachesBottom(int y, int x) {
     if (!IsVisited(x, y)) {
         Visit(x, y);

@@ -16,6 +16,11 @@ extern int VisitedCount;
 // True when the computer's links join a cross of the top edge to one of the bottom edge.
 bool ComputerHasWon();
 
+// The deepest row of crosses (0 to 10) that the computer's links reach from the top edge; 10
+// once they join top and bottom. It runs the win search and then puts the visited list back
+// as the last win check left it.
+int ComputerReach();
+
 // Depth-first search from the cross at column x, row y (note: row first).
 bool ReachesBottom(int y, int x);
 

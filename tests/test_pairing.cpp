@@ -1,6 +1,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "game/turn.h"
 #include "tests/reference_board.h"
@@ -8,6 +11,8 @@
 using game::LatticePoint;
 
 Q_DECLARE_METATYPE(game::LatticePoint)
+using Changes = std::vector<std::pair<int, int>>;
+Q_DECLARE_METATYPE(Changes)
 
 namespace {
 
@@ -71,6 +76,56 @@ class TestPairing : public QObject {
     }
 
     // Each of the 2^20 ways a game can end, one position of every pair for each player.
+    // A board put back is the one the moves that made it left: both tables.
+    void restoredBoardsAreThePlayedOnes() {
+        std::mt19937 random(20270102);
+        for (int round = 0; round < 2000; ++round) {
+            game::ResetGame();
+            const int moves = static_cast<int>(random() % 21);
+            for (int t = 0; t < moves; ++t) {
+                int n = 0;
+                do {
+                    n = 2 + static_cast<int>(random() % 40);
+                } while (game::PositionOwner[n] != game::kFree);
+                game::PlayMove(n);
+            }
+            const game::OwnerTable owners = game::PositionOwner;
+            const game::ComputerLinkGrid links = game::ComputerLinks;
+            game::ResetGame();
+            game::PlayMove(12);
+            QVERIFY(game::RestoreBoard(owners));
+            QVERIFY(game::PositionOwner == owners);
+            QVERIFY(game::ComputerLinks == links);
+        }
+    }
+
+    // Each row changes a board of two moves (12 the human's and 16 the computer's, 30 and 31).
+    void boardsNoPlayReachesAreRefused_data() {
+        QTest::addColumn<Changes>("changes");
+        QTest::newRow("no opening") << Changes{{1, game::kFree}};
+        QTest::newRow("the human at the opening") << Changes{{1, game::kHuman}};
+        QTest::newRow("a pair both the human's") << Changes{{16, game::kHuman}};
+        QTest::newRow("a pair both the computer's") << Changes{{12, game::kComputer}};
+        QTest::newRow("a reply without its move") << Changes{{12, game::kFree}};
+        QTest::newRow("a move without its reply") << Changes{{31, game::kFree}};
+        QTest::newRow("no owner code") << Changes{{20, 3}};
+    }
+
+    void boardsNoPlayReachesAreRefused() {
+        QFETCH(Changes, changes);
+        game::PlayMove(12);
+        game::PlayMove(30);
+        const game::OwnerTable before = game::PositionOwner;
+        const game::ComputerLinkGrid links = game::ComputerLinks;
+        game::OwnerTable owners = before;
+        for (const auto& [n, owner] : changes) {
+            owners[n] = owner;
+        }
+        QVERIFY(!game::RestoreBoard(owners));
+        QVERIFY(game::PositionOwner == before);
+        QVERIFY(game::ComputerLinks == links);
+    }
+
     void everyFullBoardIsTheComputersAndNeverTheHumans() {
         const auto pairs = reference::Pairs();
         QCOMPARE(static_cast<int>(pairs.size()), 20);

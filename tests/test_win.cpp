@@ -34,6 +34,32 @@ void ClearAllFlags() {
     }
 }
 
+// The deepest row of crosses reached from the top edge, by a plain flood over the flags.
+int PlainReach() {
+    std::array<std::array<bool, 11>, 11> seen{};
+    std::vector<LatticePoint> todo;
+    for (int x = 1; x <= 9; x += 2) {
+        todo.push_back({x, 0});
+        seen[0][static_cast<std::size_t>(x)] = true;
+    }
+    int deepest = 0;
+    while (!todo.empty()) {
+        const LatticePoint at = todo.back();
+        todo.pop_back();
+        deepest = std::max(deepest, at.y);
+        for (const LatticePoint step : {LatticePoint{-2, 0}, {2, 0}, {0, -2}, {0, 2}}) {
+            const LatticePoint next{at.x + step.x, at.y + step.y};
+            if (next.x >= 1 && next.x <= 9 && next.y >= 0 && next.y <= 10 &&
+                !seen[static_cast<std::size_t>(next.y)][static_cast<std::size_t>(next.x)] &&
+                game::ComputerLinks[at.y + step.y / 2][at.x + step.x / 2] == 1) {
+                seen[static_cast<std::size_t>(next.y)][static_cast<std::size_t>(next.x)] = true;
+                todo.push_back(next);
+            }
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 class TestWin : public QObject {
@@ -123,6 +149,30 @@ class TestWin : public QObject {
             const bool expected = reference::ComputerJoinsTopAndBottom(reference::Owners());
             if (game::ComputerHasWon() != expected) {
                 QFAIL(qPrintable(QStringLiteral("board %1").arg(mask)));
+            }
+        }
+    }
+
+    // The reach the summary tells comes from the win search, which it leaves as the last win
+    // check left it.
+    void reachMatchesAPlainFloodAndKeepsTheVisitedList() {
+        std::mt19937 random(20270102);
+        for (int round = 0; round < 20'000; ++round) {
+            game::ResetGame();
+            const int density = static_cast<int>(random() % 100);
+            for (int n = 2; n <= game::kPositionCount; ++n) {
+                if (static_cast<int>(random() % 100) < density) {
+                    game::FlagComputerLink(n);
+                }
+            }
+            game::ComputerHasWon();
+            const std::vector<LatticePoint> before = VisitedList();
+            const int reach = game::ComputerReach();
+            if (reach != PlainReach() || VisitedList() != before) {
+                QFAIL(qPrintable(QStringLiteral("round %1: reach %2, the flood's %3")
+                                     .arg(round)
+                                     .arg(reach)
+                                     .arg(PlainReach())));
             }
         }
     }

@@ -66,22 +66,6 @@ std::optional<int> SignedDigits(std::string_view text, std::size_t& at) {
     return value && minus ? std::optional(-*value) : value;
 }
 
-// Every game is the opening link and then some moves, each taking one pair: the human one of
-// its positions and the computer the other.
-bool ReachedByPlay(const game::OwnerTable& owners) {
-    if (owners[1] != game::kComputer) {
-        return false;
-    }
-    for (int n = 2; n <= game::kPositionCount; ++n) {
-        const int partner = owners[game::PartnerOf(n)];
-        const bool pairTaken = owners[n] != game::kFree || partner != game::kFree;
-        if (pairTaken && owners[n] + partner != game::kComputer + game::kHuman) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The hover state names the last preview drawn, found again by the hit test at its pixel;
 // the program's start names position 1 at pixel (0, 0).
 bool HoverConsistent(const Snapshot& s) {
@@ -126,7 +110,7 @@ std::optional<Snapshot> Parse(std::string_view text) {
     s.hoverY = fields[3];
     s.cursorShown = fields[4] == 1;
     s.cursorColumn = fields[5] - 1;
-    if (!ReachedByPlay(s.owners) || !HoverConsistent(s)) {
+    if (!HoverConsistent(s)) {
         return std::nullopt;
     }
     return s;
@@ -161,16 +145,10 @@ std::string SaveGame() {
 }
 
 bool RestoreGame(Canvas& canvas, std::string_view saved) {
+    // The board is game/'s to check: one that no play reaches is refused there.
     const std::optional<Snapshot> s = Parse(saved);
-    if (!s) {
+    if (!s || !game::RestoreBoard(s->owners)) {
         return false;
-    }
-    game::ResetGame();
-    for (int n = 2; n <= game::kPositionCount; ++n) {
-        game::PositionOwner[n] = s->owners[n];
-        if (s->owners[n] == game::kComputer) {
-            game::FlagComputerLink(n);
-        }
     }
     HoverCol = s->hoverCol;
     HoverRow = s->hoverRow;

@@ -1,6 +1,9 @@
 #include "app/Unit1.h"
 
 #include "app/platform/fixed_size.h"
+#include "app/said.h"
+#include "view/input.h"
+#include "view/texts.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -117,7 +120,7 @@ TForm1::TForm1(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(Said(view::Text::kAboutCaption));
     setFont(DialogFont());
     setFixedSize(321, 171);
     KeepFixedSize::Watch(this);
@@ -128,11 +131,12 @@ TForm1::TForm1(QWidget* parent)
     GroupBox1->setGeometry(8, 8, 305, 105);
     GroupBox1->OnMouseMove = [this] { GroupBox1MouseMove(); };
 
-    Label1 = new TLabel(QStringLiteral("Product Name: Veltor"), GroupBox1);
+    Label1 = new TLabel(Said(view::Text::kProductName), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new TLabel(QStringLiteral("Version ") + QStringLiteral(VELTOR_VERSION), GroupBox1);
+    Label2 = new TLabel(QString::fromStdString(view::VersionLine()), GroupBox1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label4 = new TLabel(HomePage().host(), GroupBox1, [this] { Label4Click(); });
+    Label4 = new TLabel(QString::fromStdString(view::HomePageHost()), GroupBox1,
+                        [this] { Label4Click(); });
     Label4->setObjectName(QStringLiteral("Label4"));
     // The labels are placed but not sized: Qt fits a widget that was never resized when it
     // is first shown, so their text is measured, and the dialog's font loaded, only when
@@ -147,10 +151,9 @@ TForm1::TForm1(QWidget* parent)
 
     // A screen reader reads a dialog's name, its first label and its description when it
     // opens, and skips the other short labels: the description says what they show.
-    setAccessibleDescription(Label2->text() + QStringLiteral(". Home page: ") + Label4->text() +
-                             QStringLiteral("."));
+    setAccessibleDescription(QString::fromStdString(view::AboutTold()));
 
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1 = new QPushButton(Said(view::Text::kAboutOk), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(224, 128, 75, 25);
     Button1->setAutoDefault(false);
@@ -223,22 +226,24 @@ void TForm1::Button1Click() {
     accept();
 }
 
-// There is no cancel button, so Escape does nothing; Enter presses the focused button, as
-// Space already does, without any button being the default.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
+    const int key = event->key();
+    const view::DialogKey asked = key == Qt::Key_Escape ? view::DialogKey::kEscape
+                                  : key == Qt::Key_Return || key == Qt::Key_Enter
+                                      ? view::DialogKey::kEnter
+                                      : view::DialogKey::kOther;
+    switch (view::AboutAnswers(asked)) {
+        case view::DialogAnswer::kNothing:
             event->accept();
             return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+        case view::DialogAnswer::kPressFocused:
             if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
                 button->click();
                 event->accept();
                 return;
             }
             break;
-        default:
+        case view::DialogAnswer::kControls:
             break;
     }
     QDialog::keyPressEvent(event);

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -17,9 +18,10 @@
 #include "app/platform/frame_extents.h"
 #include "app/platform/held_keys.h"
 #include "app/platform/own_title_bar.h"
-#include "game/lattice.h"
+#include "app/said.h"
 #include "view/board_geometry.h"
 #include "view/input.h"
+#include "view/texts.h"
 
 TVeltor* Veltor = nullptr;
 
@@ -47,6 +49,15 @@ std::optional<view::Key> BoardKey(int key) {
     }
 }
 
+// The keypad's own flag marks where a key is, not a key held with it.
+unsigned ModifiersOf(Qt::KeyboardModifiers shift) {
+    return (shift.testFlag(Qt::ShiftModifier) ? view::kShift : 0U) |
+           (shift.testFlag(Qt::ControlModifier) ? view::kControl : 0U) |
+           (shift.testFlag(Qt::AltModifier) ? view::kAlt : 0U) |
+           (shift.testFlag(Qt::MetaModifier) ? view::kMeta : 0U) |
+           (shift.testFlag(Qt::GroupSwitchModifier) ? view::kAltGraph : 0U);
+}
+
 }  // namespace
 
 TVeltor::TVeltor(QWidget* parent)
@@ -54,7 +65,7 @@ TVeltor::TVeltor(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Veltor"));
-    setWindowTitle(QStringLiteral("Veltor "));
+    setWindowTitle(Said(view::Text::kWindowCaption));
     setCentralWidget(new QWidget(this));
     PaintBox1 = new TPaintBox(centralWidget());
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -73,7 +84,7 @@ TVeltor::TVeltor(QWidget* parent)
     PaintBox1->OnEnter = [this] {
         QTimer::singleShot(0, PaintBox1, [this] { AnnounceBoard(PaintBox1); });
     };
-    PaintBox1->setAccessibleName(QStringLiteral("Board"));
+    PaintBox1->setAccessibleName(Said(view::Text::kBoardName));
     BuildMenu();
     FormCreate();
     KeepFixedSize::Watch(this);
@@ -96,17 +107,17 @@ TVeltor::~TVeltor() {
 
 void TVeltor::BuildMenu() {
     MainMenu1 = menuBar();
-    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
-    NewGame1 = File1->addAction(QStringLiteral("&New Game"), this, &TVeltor::NewGame1Click);
+    File1 = MainMenu1->addMenu(Said(view::Text::kMenuFile));
+    NewGame1 = File1->addAction(Said(view::Text::kMenuNewGame), this, &TVeltor::NewGame1Click);
     N1 = File1->addSeparator();
-    Exit1 = File1->addAction(QStringLiteral("&Exit"), this, &TVeltor::Exit1Click);
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
-    About1 = Help1->addAction(QStringLiteral("&About"), this, &TVeltor::About1Click);
+    Exit1 = File1->addAction(Said(view::Text::kMenuExit), this, &TVeltor::Exit1Click);
+    Help1 = MainMenu1->addMenu(Said(view::Text::kMenuHelp));
+    About1 = Help1->addAction(Said(view::Text::kMenuAbout), this, &TVeltor::About1Click);
 }
 
 void TVeltor::FormCreate() {
     view::StartGame();
-    PaintBox1->resize(game::kLatticeMax * view::CellWidth, game::kLatticeMax * view::CellHeight);
+    PaintBox1->resize(view::kBoardPixels, view::kBoardPixels);
     centralWidget()->setFixedSize(PaintBox1->width() + 10, PaintBox1->height() + 20);
     // The client size is fixed; the frame and the menu bar come on top of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -124,7 +135,7 @@ void TVeltor::Exit1Click() {
 }
 
 void TVeltor::About1Click() {
-    Form1->setWindowTitle(QStringLiteral("About"));
+    Form1->setWindowTitle(Said(view::Text::kAboutCaption));
     const IgnoreHeldKeys held;
     Form1->exec();
 }
@@ -142,10 +153,9 @@ void TVeltor::PaintBox1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X,
     Answer(view::PressOutcome::kIgnored);
 }
 
-// Keys with a modifier are the menus', not the board's.
 bool TVeltor::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift, bool repeat) {
     const std::optional<view::Key> boardKey = BoardKey(key);
-    if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier || !boardKey) {
+    if (!view::BoardTakesKey(boardKey, ModifiersOf(shift))) {
         return false;
     }
     Answer(view::PressKey(PaintBox1->UpToDateCanvas(), *boardKey, repeat));
@@ -182,12 +192,14 @@ void TVeltor::ShowCursorMark() {
 // the move's words lead the alert's name, read first as it opens; what to do next is its
 // description, read last.
 void TVeltor::ShowWinMessage(const std::string& move) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("I win"),
-                    QStringLiteral("I'm sorry but I win"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, Said(view::Text::kWinCaption),
+                    Said(view::Text::kWinMessage), QMessageBox::Ok, this);
     if (!move.empty()) {
-        box.setAccessibleName(QString::fromStdString(move) + QStringLiteral(" I win"));
+        box.setAccessibleName(QString::fromStdString(move) + QLatin1Char(' ') +
+                              Said(view::Text::kWinCaption));
     }
-    box.setAccessibleDescription(QStringLiteral("File, New Game starts again."));
+    box.button(QMessageBox::Ok)->setText(Said(view::Text::kWinOk));
+    box.setAccessibleDescription(Said(view::Text::kWinNext));
     box.setWindowModality(Qt::ApplicationModal);
     KeepFixedSize::Watch(&box);
     MakeRoomForCaption(box, *windowHandle());

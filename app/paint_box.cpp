@@ -15,6 +15,7 @@
 #include "app/platform/exposed_region.h"
 #include "view/device_target.h"
 #include "view/hit_test.h"
+#include "view/input.h"
 #include "view/keyboard.h"
 
 namespace {
@@ -43,6 +44,19 @@ class PainterTarget final : public view::DeviceTarget {
     double ratio_;
 };
 
+view::Button BoardButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return view::Button::kLeft;
+        case Qt::MiddleButton:
+            return view::Button::kMiddle;
+        case Qt::RightButton:
+            return view::Button::kRight;
+        default:
+            return view::Button::kOther;
+    }
+}
+
 [[noreturn]] void EndForWantOfMemory(const char* what, double scale) {
     std::fprintf(stderr, "veltor: not enough memory for %s at scale %g\n", what, scale);
     std::_Exit(EXIT_FAILURE);
@@ -59,7 +73,7 @@ view::Canvas& TPaintBox::UpToDateCanvas() {
     if (MakeSurfaceIfStale() && OnPaint) {
         OnPaint();
     }
-    return *canvas_;
+    return board_.Canvas();
 }
 
 const QImage& TPaintBox::Surface() {
@@ -68,10 +82,10 @@ const QImage& TPaintBox::Surface() {
 }
 
 void TPaintBox::ShowDrawing() {
-    if (!canvas_) {
+    if (!board_.IsMade()) {
         return;
     }
-    const view::BoardBox drawn = canvas_->TakeDrawnArea();
+    const view::BoardBox drawn = board_.Canvas().TakeDrawnArea();
     if (!drawn.IsEmpty()) {
         update(QRect(QPoint(drawn.x1, drawn.y1), QPoint(drawn.x2 - 1, drawn.y2 - 1)));
     }
@@ -82,30 +96,29 @@ void TPaintBox::Exposed(const QRegion& region) {
     const QRegion area = MakeSurfaceIfStale() ? QRegion(rect()) : region.intersected(rect());
     if (OnPaint) {
         for (const QRect& r : area) {
-            canvas_->SetClip(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+            board_.Canvas().SetClip(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
             OnPaint();
         }
-        canvas_->ResetClip();
+        board_.Canvas().ResetClip();
     }
     ShowDrawing();
 }
 
 bool TPaintBox::MakeSurfaceIfStale() {
     const double dpr = devicePixelRatioF();
-    if (canvas_ && pixels_.DevicePixelRatio() == dpr &&
-        pixels_.Width() == view::RasterCanvas::DeviceExtent(width(), dpr) &&
-        pixels_.Height() == view::RasterCanvas::DeviceExtent(height(), dpr)) {
+    if (board_.IsFor(dpr)) {
         return false;
     }
+    surface_ = QImage();  // it shows the old pixels, which go now
     try {
-        pixels_ = view::RasterCanvas::MakeSurface(width(), height(), dpr);
+        board_.Make(dpr);
     } catch (const std::bad_alloc&) {
         EndForWantOfMemory("the board", dpr);
     }
-    surface_ = QImage(reinterpret_cast<uchar*>(pixels_.Data()), pixels_.Width(), pixels_.Height(),
-                      static_cast<qsizetype>(pixels_.BytesPerLine()), QImage::Format_RGB32);
+    view::PixelBuffer& pixels = board_.Pixels();
+    surface_ = QImage(reinterpret_cast<uchar*>(pixels.Data()), pixels.Width(), pixels.Height(),
+                      static_cast<qsizetype>(pixels.BytesPerLine()), QImage::Format_RGB32);
     surface_.setDevicePixelRatio(dpr);
-    canvas_ = std::make_unique<view::RasterCanvas>(pixels_, width(), height(), view::kTeal);
     return true;
 }
 
@@ -177,10 +190,8 @@ void TPaintBox::PaintMark(QPainter& painter, double ratio) const {
     }
 }
 
-// Only the left, right and middle buttons play; the back and forward buttons do nothing.
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    constexpr Qt::MouseButtons playing = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
-    if (OnMouseDown && playing.testFlag(event->button())) {
+    if (OnMouseDown && view::ButtonPlays(BoardButton(event->button()))) {
         OnMouseDown(event->button(), event->modifiers(), view::BoardPixel(event->position().x()),
                     view::BoardPixel(event->position().y()));
     }

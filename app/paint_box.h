@@ -4,11 +4,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "view/board_box.h"
-#include "view/raster_canvas.h"
+#include "view/board_surface.h"
 
 class QRegion;
 class QWindow;
@@ -65,9 +64,8 @@ class TPaintBox final : public QWidget {
     void PaintMark(QPainter& painter, double ratio) const;
     void UpdateMark();
 
-    view::PixelBuffer pixels_;
-    QImage surface_;  // the same pixels, as Qt paints them
-    std::unique_ptr<view::RasterCanvas> canvas_;
+    view::BoardSurface board_;
+    QImage surface_;             // the board's pixels, as Qt paints them
     QPointer<QWindow> watched_;  // the window whose exposures reach the board
     std::optional<view::BoardBox> mark_;
 };

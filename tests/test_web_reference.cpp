@@ -6,6 +6,8 @@
 #include <QExposeEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -47,6 +49,19 @@ void SendMouse(TVeltor& window, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QCoreApplication::sendEvent(window.PaintBox1, &event);
 }
 
+// Opens About from the menu and closes it with its button, from a timer: what a screen reader
+// is told as it opens, its name and its description.
+QString AboutHeard(TVeltor& window) {
+    QString heard;
+    QTimer::singleShot(0, &window, [&heard] {
+        heard = QStringLiteral("About: ") + Form1->windowTitle() + QStringLiteral(" | ") +
+                Form1->accessibleDescription();
+        Form1->Button1->click();
+    });
+    window.About1->trigger();
+    return heard;
+}
+
 }  // namespace
 
 class TestWebReference : public QObject {
@@ -75,7 +90,13 @@ class TestWebReference : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // With no screen reader on, the words are taken as the page takes them: at the start
         // and after every input.
-        view::TakeAnnouncement();
+        QStringList heard;
+        const auto hear = [&heard] {
+            if (const std::string words = view::TakeAnnouncement(); !words.empty()) {
+                heard << QString::fromStdString(words);
+            }
+        };
+        hear();
         for (const QString& event : events.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QStringList words = event.simplified().split(QLatin1Char(' '));
             const QPoint at =
@@ -91,13 +112,19 @@ class TestWebReference : public QObject {
                 QTest::keyClick(window.windowHandle(), KeyNamed(words[1]));
             } else if (words[0] == QLatin1String("n")) {
                 window.NewGame1->trigger();
+            } else if (words[0] == QLatin1String("a")) {
+                heard << AboutHeard(window);
+                // The offscreen platform activates no window when a dialog closes, as a window
+                // system would.
+                window.activateWindow();
+                QVERIFY(QTest::qWaitFor([&window] { return window.PaintBox1->hasFocus(); }));
             } else if (words[0] == QLatin1String("r")) {
                 QExposeEvent expose(QRegion(QRect(QPoint(0, 0), window.size())));
                 QCoreApplication::sendEvent(window.windowHandle(), &expose);
             } else {
                 QFAIL(qPrintable(QStringLiteral("unknown event: ") + event));
             }
-            view::TakeAnnouncement();
+            hear();
         }
         const QDir out(
             qEnvironmentVariable("VELTOR_WEB_REFERENCE", QStringLiteral("web-reference")));
@@ -116,7 +143,7 @@ class TestWebReference : public QObject {
         QVERIFY(board != nullptr && board->focusChild() != nullptr);
         QFile words(out.filePath(name + QStringLiteral(".words")));
         QVERIFY(words.open(QIODevice::WriteOnly | QIODevice::Text));
-        words.write(QByteArray::fromStdString(view::LastAnnouncement()) + '\n');
+        words.write(heard.join(QLatin1Char('\n')).toUtf8() + '\n');
     }
 };
 

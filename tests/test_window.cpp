@@ -39,6 +39,7 @@ struct MessageSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::Warning;
     int buttons = 0;
+    QString button;
     bool modal = false;
     bool bothLinksOnBoard = false;
 };
@@ -56,6 +57,7 @@ void CloseMessageBoxes(MessageSeen& seen, const TVeltor& window, int human, int 
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
+        seen.button = box->button(QMessageBox::Ok)->text();
         seen.modal = box->windowModality() == Qt::ApplicationModal;
         const QPoint h = CrossingPixel(human) +
                          (game::DecodePosition(human).row % 2 == 0 ? QPoint(15, 0) : QPoint(0, 15));
@@ -249,6 +251,7 @@ class TestWindow : public QObject {
         QCOMPARE(seen.text, QStringLiteral("I'm sorry but I win"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, 1);
+        QCOMPARE(seen.button, QStringLiteral("OK"));
         QVERIFY(seen.modal);
         QVERIFY(seen.bothLinksOnBoard);
         QTest::mouseClick(window_->PaintBox1, Qt::LeftButton, Qt::NoModifier, CrossingPixel(12));

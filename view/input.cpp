@@ -153,6 +153,25 @@ PressOutcome PressPointer(Canvas& canvas, int X, int Y) {
     return PlayPressAt(canvas, X, Y);
 }
 
+bool ButtonPlays(Button button) {
+    return button != Button::kOther;
+}
+
+bool BoardTakesKey(std::optional<Key> key, unsigned modifiers) {
+    return key.has_value() && modifiers == 0;
+}
+
+DialogAnswer AboutAnswers(DialogKey key) {
+    switch (key) {
+        case DialogKey::kEscape:
+            return DialogAnswer::kNothing;
+        case DialogKey::kEnter:
+            return DialogAnswer::kPressFocused;
+        default:
+            return DialogAnswer::kControls;
+    }
+}
+
 PressOutcome PressKey(Canvas& canvas, Key key, bool repeat) {
     if (!repeat) {
         heldKey = key;

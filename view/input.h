@@ -46,6 +46,24 @@ PressOutcome PressPointer(Canvas& canvas, int X, int Y);
 // held play key plays once, and the repeats of a key whose first press did not come to the
 // board (it went to a menu or a dialog that has closed since) do nothing.
 PressOutcome PressKey(Canvas& canvas, Key key, bool repeat);
+
+// The mouse buttons as every front end tells them apart: the left, middle and right buttons
+// play; any other (back, forward) does nothing.
+enum class Button { kLeft, kMiddle, kRight, kOther };
+bool ButtonPlays(Button button);
+
+// The modifiers held with a key, as bits.
+enum Modifier : unsigned { kShift = 1, kControl = 2, kAlt = 4, kMeta = 8, kAltGraph = 16 };
+// Whether a key goes to the board: one of its keys, held with no modifier. A key held with a
+// modifier is the menus' and the window system's.
+bool BoardTakesKey(std::optional<Key> key, unsigned modifiers);
+
+// What a key does in the About dialog beside what its controls do. It has no cancel button,
+// so Escape does nothing; Enter presses the focused button, as Space does, without any button
+// being the default.
+enum class DialogKey { kEscape, kEnter, kOther };
+enum class DialogAnswer { kNothing, kPressFocused, kControls };
+DialogAnswer AboutAnswers(DialogKey key);
 // A key was let go, or the board lost the focus: no key held now is the board's.
 void ReleaseKey(Key key);
 void BoardLostFocus();

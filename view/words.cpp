@@ -1,37 +1,31 @@
 #include "view/words.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
+#include <string_view>
 
 #include "game/lattice.h"
 #include "game/tables.h"
 #include "game/turn.h"
+#include "game/win.h"
 #include "view/input.h"
+#include "view/texts.h"
 
 namespace view {
 
 namespace {
 
-constexpr char kWinNote[] = " The computer has won; File, New Game starts again.";
+bool Across(game::LatticeSegment s) {
+    return s.from.y == s.to.y;
+}
 
-// Texts are built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
-std::string Place(int n) {
+// A text of the table whose first two values are position n's column and row.
+std::string AtPlace(Text text, int n) {
     const game::LatticePoint p = game::DecodePosition(n).crossing;
-    std::string out("column ");
-    out += std::to_string(p.x);
-    out += ", row ";
-    out += std::to_string(p.y);
-    return out;
+    return Fill(TextOf(text), {std::to_string(p.x), std::to_string(p.y)});
 }
 
-const char* Way(game::LatticeSegment s) {
-    return s.from.y == s.to.y ? "across" : "down";
-}
-
-std::string Capitalised(std::string text) {
-    text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
+// "column 3, row 1, across": a place and the way of a link through it.
+std::string PlaceAndWay(int n, game::LatticeSegment link) {
+    return AtPlace(Across(link) ? Text::kPlaceAcross : Text::kPlaceDown, n);
 }
 
 int LinksOf(int owner) {
@@ -42,26 +36,27 @@ int LinksOf(int owner) {
     return count;
 }
 
+std::string WinNoteIf(bool won) {
+    if (!won) {
+        return {};
+    }
+    std::string out(" ");
+    out += TextOf(Text::kWinNote);
+    return out;
+}
+
 }  // namespace
 
 std::string DescribePosition(int n) {
-    std::string out = Capitalised(Place(n));
     switch (game::PositionOwner[n]) {
         case game::kHuman:
-            out += ": your link, ";
-            out += Way(game::HumanLinkOf(n));
-            break;
+            return AtPlace(Across(game::HumanLinkOf(n)) ? Text::kHumanAcross : Text::kHumanDown, n);
         case game::kComputer:
-            out += ": the computer's link, ";
-            out += Way(game::ComputerLinkOf(n));
-            break;
+            return AtPlace(
+                Across(game::ComputerLinkOf(n)) ? Text::kComputerAcross : Text::kComputerDown, n);
         default:
-            out += ": free; your link would go ";
-            out += Way(game::HumanLinkOf(n));
-            break;
+            return AtPlace(Across(game::HumanLinkOf(n)) ? Text::kFreeAcross : Text::kFreeDown, n);
     }
-    out += ".";
-    return out;
 }
 
 std::string DescribeCursor() {
@@ -70,98 +65,40 @@ std::string DescribeCursor() {
 
 std::string DescribeMove(int n) {
     const int answer = game::PartnerOf(n);
-    std::string out("You played ");
-    out += Place(n);
-    out += ", ";
-    out += Way(game::HumanLinkOf(n));
-    out += "; the computer answered at ";
-    out += Place(answer);
-    out += ", ";
-    out += Way(game::ComputerLinkOf(answer));
-    out += ".";
-    return out;
+    return Fill(TextOf(Text::kMove), {PlaceAndWay(n, game::HumanLinkOf(n)),
+                                      PlaceAndWay(answer, game::ComputerLinkOf(answer))});
 }
 
 std::string DescribeOpening() {
-    std::string out("New game; the computer opened at ");
-    out += Place(1);
-    out += ", ";
-    out += Way(game::ComputerLinkOf(1));
-    out += ".";
-    return out;
+    return Fill(TextOf(Text::kOpening), {PlaceAndWay(1, game::ComputerLinkOf(1))});
 }
 
 std::string DescribeBlocked(Key arrow) {
     switch (arrow) {
         case Key::kLeft:
-            return "No free position to the left.";
+            return std::string(TextOf(Text::kNoneLeft));
         case Key::kRight:
-            return "No free position to the right.";
+            return std::string(TextOf(Text::kNoneRight));
         case Key::kUp:
-            return "No free position above.";
+            return std::string(TextOf(Text::kNoneAbove));
         default:
-            return "No free position below.";
+            return std::string(TextOf(Text::kNoneBelow));
     }
 }
-
-namespace {
-
-std::string Links(int count) {
-    std::string out = std::to_string(count);
-    out += count == 1 ? " link" : " links";
-    return out;
-}
-
-}  // namespace
 
 std::string DescribeBoard() {
-    const int reach = ComputerReach();
-    std::string out("You hold ");
-    out += Links(LinksOf(game::kHuman));
-    out += ", the computer ";
-    out += std::to_string(LinksOf(game::kComputer));
+    const int reach = game::ComputerReach();
+    const std::string human = Links(LinksOf(game::kHuman));
+    const std::string computer = std::to_string(LinksOf(game::kComputer));
     if (reach == game::kLatticeMax) {
-        out += "; its links join the top edge to the bottom.";
-        return out + kWinNote;
+        return Fill(TextOf(Text::kHeldJoin), {human, computer}) + WinNoteIf(true);
     }
-    out += "; its links from the top edge reach row ";
-    out += std::to_string(reach > 0 ? reach - 1 : 0);
-    out += " of 9.";
-    return out;
+    return Fill(TextOf(Text::kHeldReach),
+                {human, computer, std::to_string(reach > 0 ? reach - 1 : 0)});
 }
 
 std::string WinNote() {
-    return ComputerReach() == game::kLatticeMax ? kWinNote : "";
-}
-
-// A search from the top edge's crosses along the computer's links, by a list of crosses still
-// to visit.
-int ComputerReach() {
-    std::array<std::array<bool, game::kLatticeMax + 1>, game::kLatticeMax + 1> seen{};
-    std::vector<game::LatticePoint> todo;
-    for (int x = 1; x <= 9; x += 2) {
-        todo.push_back({x, 0});
-        seen[0][static_cast<std::size_t>(x)] = true;
-    }
-    int deepest = 0;
-    while (!todo.empty()) {
-        const game::LatticePoint at = todo.back();
-        todo.pop_back();
-        deepest = std::max(deepest, at.y);
-        for (const game::LatticePoint step :
-             {game::LatticePoint{-2, 0}, game::LatticePoint{2, 0}, game::LatticePoint{0, -2},
-              game::LatticePoint{0, 2}}) {
-            const game::LatticePoint next{at.x + step.x, at.y + step.y};
-            if (next.x < 1 || next.x > 9 || next.y < 0 || next.y > game::kLatticeMax ||
-                seen[static_cast<std::size_t>(next.y)][static_cast<std::size_t>(next.x)] ||
-                game::ComputerLinks[at.y + step.y / 2][at.x + step.x / 2] != 1) {
-                continue;
-            }
-            seen[static_cast<std::size_t>(next.y)][static_cast<std::size_t>(next.x)] = true;
-            todo.push_back(next);
-        }
-    }
-    return deepest;
+    return WinNoteIf(game::ComputerReach() == game::kLatticeMax);
 }
 
 }  // namespace view

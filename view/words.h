@@ -29,8 +29,4 @@ std::string DescribeBoard();
 // " The computer has won; File, New Game starts again." once it has, else nothing.
 std::string WinNote();
 
-// The deepest row of crosses (0 to 10) that the computer's links reach from the top edge; 10
-// once they join top and bottom. It leaves the win search's own list alone.
-int ComputerReach();
-
 }  // namespace view

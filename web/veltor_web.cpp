@@ -6,29 +6,39 @@
 //   veltor_start(scale)        the game window's creation and first paint; 1 if it could be made
 //   veltor_rescale(scale)      the board drawn anew for another scale, the game kept; 1 if made
 //   veltor_fitting_scale(w, h, ratio)  the largest scale whose board fits w x h CSS pixels
-//   veltor_board_pixels()      the board's size in board pixels, for the pointer's arithmetic
+//   veltor_board_pixels()      the board's size in board pixels
 //   veltor_width/height()      the board's size in device pixels at the scale it is shown
-//   veltor_rgba()              what was drawn since the last call, as RGBA bytes, row by row, one
-//                              per board pixel
-//   veltor_changed(i)          the box of board pixels (0 x, 1 y, 2 width, 3 height) of those
-//   veltor_mark()              the keyboard cursor's mark as RGBA bytes, or null when hidden
-//   veltor_mark_box(i)         the device box (0 x, 1 y, 2 width, 3 height) of those bytes
+//   veltor_texts()             the texts the page shows, "name<TAB>text" a line (view/texts.h)
+//   veltor_text()              a buffer for a text from the page, of veltor_text_room() bytes
+//   veltor_position_at(x, y)   the position under a board pixel, 0 for none (a touch's target)
+//   veltor_cursor_shown()      1 while the keyboard cursor is shown
+//   veltor_about_key()         what the key named in the text does in About: 0 nothing, 1 it
+//                              presses the focused button, 2 it is the controls'
+//   veltor_save()              the game as a line of text, for the page's storage
+//   veltor_owner(n)            the owner code of position n, for the page's tests; 0 out of range
+//
+// and the inputs, each of which answers with the record below:
+//
+//   veltor_shown()             nothing new: what was drawn since the last answer (a new scale)
 //   veltor_new_game()          File > New Game
 //   veltor_move(x, y)          pointer movement at a board pixel
-//   veltor_press(x, y)         a press at a board pixel; 1 when the computer has won with it
-//   veltor_text()              a buffer for a text from the page, of veltor_text_room() bytes
-//   veltor_board_key()         1 if the key named in the text (a DOM key name) is the board's
-//   veltor_key_down(repeat)    that key pressed (repeat 1 for a held key's repeat); 1 when the
-//                              computer has won with it
-//   veltor_key_up()            that key let go
-//   veltor_board_left()        the board lost the focus
-//   veltor_cursor_shown()      1 while the keyboard cursor is shown
-//   veltor_position_at(x, y)   the position under a board pixel, 0 for none (a touch's target)
-//   veltor_announcement()      what a screen reader is to hear now, once, for the live region;
-//                              empty when nothing
-//   veltor_save()              the game as a line of text, for the page's storage
-//   veltor_restore()           the game put back from the line in the text; 1 if it was one
-//   veltor_owner(n)            the owner code of position n, for the page's tests; 0 out of range
+//   veltor_press(x, y, b)      a press at a board pixel with DOM button b
+//   veltor_tap(x, y)           a finger lifted at a board pixel: a movement there, then a press
+//   veltor_key_down(r, s, c, a, m, g)  the key named in the text (a DOM key name) pressed, r 1 for
+//                              a held key's repeat, then the DOM's flags for Shift, Control,
+//                              Alt, Meta and AltGraph, each 0 or 1
+//   veltor_restore()           the game put back from the line in the text
+//
+// and, answering nothing, veltor_key_up() (the key named in the text let go) and
+// veltor_board_left() (the board lost the focus).
+//
+// The answer, 32-bit integers: [0] the outcome (-1 the key is not the board's, 0 nothing
+// played, 1 played, 2 the computer has won with it; for a restore 1 if the line was a game),
+// [1..4] the box of board pixels drawn since the last answer (x, y, width, height) and [5]
+// the address of those pixels as RGBA bytes, row by row; [6] the address of the keyboard
+// cursor's mark as RGBA bytes, 0 while it is hidden, and [7..10] its device box; [11] the
+// address of what a screen reader is to hear now, once, empty when nothing. So an input is
+// one call, whatever it draws and says.
 //
 // A scale is the whole number of device pixels per board pixel, 1 to kMaxScale. The board is
 // drawn and held once, one pixel per board pixel, whatever the scale: the page enlarges it
@@ -50,25 +60,25 @@
 
 #include "game/tables.h"
 #include "view/board_geometry.h"
+#include "view/board_surface.h"
 #include "view/device_target.h"
 #include "view/hit_test.h"
 #include "view/input.h"
 #include "view/keyboard.h"
-#include "view/pixel_buffer.h"
 #include "view/raster_canvas.h"
+#include "view/texts.h"
 
 namespace {
 
 constexpr int kMaxScale = 16;
 constexpr std::size_t kTextRoom = 128;  // a DOM key name or a saved game, with room to spare
 
-view::PixelBuffer pixels;
-std::unique_ptr<view::RasterCanvas> canvas;
+view::BoardSurface board;
 std::vector<std::uint8_t> rgba;  // the last changed box, in the byte order of the page's canvas
-std::array<int, 4> changed{};    // device box x, y, width, height of the last veltor_rgba
 std::array<char, kTextRoom> text{};
 std::string words;
 std::string saved;
+std::string texts;
 
 // The script's numbers arrive as doubles, so that nothing is converted before it is checked:
 // a whole number in lo..hi, or none.
@@ -116,8 +126,26 @@ std::optional<view::Key> BoardKey(std::string_view name) {
     return std::nullopt;
 }
 
-int Won(view::PressOutcome outcome) {
-    return outcome == view::PressOutcome::kComputerWins ? 1 : 0;
+int OutcomeCode(view::PressOutcome outcome) {
+    switch (outcome) {
+        case view::PressOutcome::kIgnored:
+            return 0;
+        case view::PressOutcome::kPlayed:
+            return 1;
+        case view::PressOutcome::kComputerWins:
+            return 2;
+    }
+    return 0;
+}
+
+constexpr int kPassedOn = -1;
+
+view::Button DomButton(double button) {
+    const std::optional<int> b = WholeNumber(button, 0, 2);
+    return !b        ? view::Button::kOther
+           : *b == 0 ? view::Button::kLeft
+           : *b == 1 ? view::Button::kMiddle
+                     : view::Button::kRight;
 }
 
 int shownScale = 1;  // the scale the page shows the board at
@@ -130,14 +158,9 @@ bool ShowAt(double asked) {
     return scale.has_value();
 }
 
-// The old surface goes before the new one is made, so that the two are never held at once.
 void MakeSurface() {
-    canvas.reset();
-    pixels = {};
-    pixels = view::RasterCanvas::MakeSurface(view::kBoardPixels, view::kBoardPixels, 1);
-    canvas = std::make_unique<view::RasterCanvas>(pixels, view::kBoardPixels, view::kBoardPixels,
-                                                  view::kTeal);
-    view::PaintBoard(*canvas);
+    board.Make(1);
+    view::PaintBoard(board.Canvas());
 }
 
 // A box of board pixels as x, y, width and height at `ratio` pixels per board pixel.
@@ -183,13 +206,81 @@ class MarkImage final : public view::DeviceTarget {
 
 MarkImage mark;
 
+// What an input answers with, laid out as the page reads it (see the top of this file).
+struct Answer {
+    std::int32_t outcome;
+    std::array<std::int32_t, 4> changed;
+    std::int32_t rgba;
+    std::int32_t mark;
+    std::array<std::int32_t, 4> markBox;
+    std::int32_t words;
+};
+static_assert(sizeof(Answer) == 12 * sizeof(std::int32_t));
+Answer answer{};
+
+std::int32_t Address(const void* p) {
+    return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+// Only what was drawn since the last answer is converted, into a buffer of that box's size.
+void TakeDrawing() {
+    const std::array<int, 4> box = ScaledBox(board.Canvas().TakeDrawnArea(), 1);
+    const auto [x1, y1, w, h] = box;
+    rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::uint8_t* out = rgba.data();
+    for (int y = y1; y < y1 + h; ++y) {
+        const std::uint32_t* row = board.Pixels().Row(y);
+        for (int x = x1; x < x1 + w; ++x) {
+            const std::uint32_t p = row[x];
+            *out++ = static_cast<std::uint8_t>(p >> 16);
+            *out++ = static_cast<std::uint8_t>(p >> 8);
+            *out++ = static_cast<std::uint8_t>(p);
+            *out++ = 0xff;
+        }
+    }
+    answer.changed = {x1, y1, w, h};
+    answer.rgba = Address(rgba.data());
+}
+
+// The mark for the layer over the board, drawn anew at each answer.
+void TakeMark() {
+    const std::optional<view::BoardBox> shown = view::ShownCursorMark();
+    answer.mark = 0;
+    answer.markBox = {};
+    if (shown) {
+        mark.Draw(*shown);
+        answer.mark = Address(mark.Bytes());
+        const std::array<int, 4>& box = mark.Box();
+        answer.markBox = {box[0], box[1], box[2], box[3]};
+    }
+}
+
+// A key the board does not take has nothing drawn and nothing told: those wait for the next
+// answer.
+const Answer* Answered(int outcome) {
+    answer = {};
+    answer.outcome = outcome;
+    words.clear();
+    if (board.IsMade() && outcome != kPassedOn) {
+        TakeDrawing();
+        TakeMark();
+        words = view::TakeAnnouncement();
+    }
+    answer.words = Address(words.c_str());
+    return &answer;
+}
+
+std::optional<view::Key> TextKey() {
+    return BoardKey(Text());
+}
+
 }  // namespace
 
 extern "C" {
 
 // The page is opened: the game window's creation, then the first paint.
 EMSCRIPTEN_KEEPALIVE int veltor_start(double scale) {
-    canvas.reset();
+    board = {};
     view::StartGame();
     if (!ShowAt(scale)) {
         return 0;
@@ -201,7 +292,7 @@ EMSCRIPTEN_KEEPALIVE int veltor_start(double scale) {
 // The screen's scale or the room for the board changed: a new surface, given the full repaint,
 // as the desktop gives one at a new scale.
 EMSCRIPTEN_KEEPALIVE int veltor_rescale(double scale) {
-    if (!canvas || !ShowAt(scale)) {
+    if (!board.IsMade() || !ShowAt(scale)) {
         return 0;
     }
     MakeSurface();
@@ -227,68 +318,9 @@ EMSCRIPTEN_KEEPALIVE int veltor_height() {
     return view::kBoardPixels * shownScale;
 }
 
-// Only what was drawn since the last call is converted, into a buffer of that box's size.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_rgba() {
-    changed = {};
-    if (!canvas) {
-        return nullptr;
-    }
-    changed = ScaledBox(canvas->TakeDrawnArea(), 1);
-    const auto [x1, y1, w, h] = changed;
-    rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    std::uint8_t* out = rgba.data();
-    for (int y = y1; y < y1 + h; ++y) {
-        const std::uint32_t* row = pixels.Row(y);
-        for (int x = x1; x < x1 + w; ++x) {
-            const std::uint32_t p = row[x];
-            *out++ = static_cast<std::uint8_t>(p >> 16);
-            *out++ = static_cast<std::uint8_t>(p >> 8);
-            *out++ = static_cast<std::uint8_t>(p);
-            *out++ = 0xff;
-        }
-    }
-    return rgba.data();
-}
-
-// The box of board pixels (0 x, 1 y, 2 width, 3 height) that the last veltor_rgba converted.
-EMSCRIPTEN_KEEPALIVE int veltor_changed(double i) {
-    const std::optional<int> index = WholeNumber(i, 0, 3);
-    return index ? changed[static_cast<std::size_t>(*index)] : 0;
-}
-
-// The mark for the layer over the board, drawn anew at each call.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* veltor_mark() {
-    const std::optional<view::BoardBox> shown = view::ShownCursorMark();
-    if (!canvas || !shown) {
-        return nullptr;
-    }
-    mark.Draw(*shown);
-    return mark.Bytes();
-}
-
-EMSCRIPTEN_KEEPALIVE int veltor_mark_box(double i) {
-    const std::optional<int> index = WholeNumber(i, 0, 3);
-    return index ? mark.Box()[static_cast<std::size_t>(*index)] : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void veltor_new_game() {
-    if (canvas) {
-        view::NewGame(*canvas);
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void veltor_move(double x, double y) {
-    const std::optional<int> px = Pixel(x);
-    const std::optional<int> py = Pixel(y);
-    if (canvas && px && py) {
-        view::MovePointer(*canvas, *px, *py);
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE int veltor_press(double x, double y) {
-    const std::optional<int> px = Pixel(x);
-    const std::optional<int> py = Pixel(y);
-    return canvas && px && py ? Won(view::PressPointer(*canvas, *px, *py)) : 0;
+EMSCRIPTEN_KEEPALIVE const char* veltor_texts() {
+    texts = view::PageTexts();
+    return texts.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE char* veltor_text() {
@@ -297,26 +329,6 @@ EMSCRIPTEN_KEEPALIVE char* veltor_text() {
 
 EMSCRIPTEN_KEEPALIVE int veltor_text_room() {
     return static_cast<int>(text.size());
-}
-
-EMSCRIPTEN_KEEPALIVE int veltor_board_key() {
-    return BoardKey(Text()) ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int veltor_key_down(double repeat) {
-    const std::optional<view::Key> key = BoardKey(Text());
-    const std::optional<int> repeated = WholeNumber(repeat, 0, 1);
-    return canvas && key && repeated ? Won(view::PressKey(*canvas, *key, *repeated == 1)) : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void veltor_key_up() {
-    if (const std::optional<view::Key> key = BoardKey(Text())) {
-        view::ReleaseKey(*key);
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void veltor_board_left() {
-    view::BoardLostFocus();
 }
 
 EMSCRIPTEN_KEEPALIVE int veltor_position_at(double x, double y) {
@@ -329,9 +341,20 @@ EMSCRIPTEN_KEEPALIVE int veltor_cursor_shown() {
     return view::ShownCursorMark() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* veltor_announcement() {
-    words = view::TakeAnnouncement();
-    return words.c_str();
+EMSCRIPTEN_KEEPALIVE int veltor_about_key() {
+    const std::string_view name = Text();
+    const view::DialogKey key = name == "Escape"  ? view::DialogKey::kEscape
+                                : name == "Enter" ? view::DialogKey::kEnter
+                                                  : view::DialogKey::kOther;
+    switch (view::AboutAnswers(key)) {
+        case view::DialogAnswer::kNothing:
+            return 0;
+        case view::DialogAnswer::kPressFocused:
+            return 1;
+        case view::DialogAnswer::kControls:
+            return 2;
+    }
+    return 2;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* veltor_save() {
@@ -339,14 +362,81 @@ EMSCRIPTEN_KEEPALIVE const char* veltor_save() {
     return saved.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int veltor_restore() {
-    return canvas && view::RestoreGame(*canvas, Text()) ? 1 : 0;
-}
-
 // The owner code of position n, 1..41, for the page's tests.
 EMSCRIPTEN_KEEPALIVE int veltor_owner(double number) {
     const std::optional<int> n = WholeNumber(number, 1, game::kPositionCount);
     return n ? game::PositionOwner[*n] : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const Answer* veltor_shown() {
+    return Answered(0);
+}
+
+EMSCRIPTEN_KEEPALIVE const Answer* veltor_new_game() {
+    if (board.IsMade()) {
+        view::NewGame(board.Canvas());
+    }
+    return Answered(0);
+}
+
+EMSCRIPTEN_KEEPALIVE const Answer* veltor_move(double x, double y) {
+    const std::optional<int> px = Pixel(x);
+    const std::optional<int> py = Pixel(y);
+    if (board.IsMade() && px && py) {
+        view::MovePointer(board.Canvas(), *px, *py);
+    }
+    return Answered(0);
+}
+
+EMSCRIPTEN_KEEPALIVE const Answer* veltor_press(double x, double y, double button) {
+    const std::optional<int> px = Pixel(x);
+    const std::optional<int> py = Pixel(y);
+    const bool plays = board.IsMade() && px && py && view::ButtonPlays(DomButton(button));
+    return Answered(plays ? OutcomeCode(view::PressPointer(board.Canvas(), *px, *py)) : 0);
+}
+
+// A tap: the pointer's movement there and a press of the left button, in one answer.
+EMSCRIPTEN_KEEPALIVE const Answer* veltor_tap(double x, double y) {
+    const std::optional<int> px = Pixel(x);
+    const std::optional<int> py = Pixel(y);
+    if (!board.IsMade() || !px || !py) {
+        return Answered(0);
+    }
+    view::MovePointer(board.Canvas(), *px, *py);
+    return Answered(OutcomeCode(view::PressPointer(board.Canvas(), *px, *py)));
+}
+
+// The modifiers arrive as the DOM's flags, each 0 or 1.
+EMSCRIPTEN_KEEPALIVE const Answer* veltor_key_down(double repeat, double shift, double control,
+                                                   double alt, double meta, double altGraph) {
+    const std::optional<view::Key> key = TextKey();
+    const std::optional<int> repeated = WholeNumber(repeat, 0, 1);
+    unsigned held = 0;
+    for (const auto& [flag, bit] : {std::pair{shift, view::kShift},
+                                    {control, view::kControl},
+                                    {alt, view::kAlt},
+                                    {meta, view::kMeta},
+                                    {altGraph, view::kAltGraph}}) {
+        held |= WholeNumber(flag, 0, 1).value_or(1) == 1 ? static_cast<unsigned>(bit) : 0U;
+    }
+    if (!board.IsMade() || !repeated || !view::BoardTakesKey(key, held)) {
+        return Answered(kPassedOn);
+    }
+    return Answered(OutcomeCode(view::PressKey(board.Canvas(), *key, *repeated == 1)));
+}
+
+EMSCRIPTEN_KEEPALIVE void veltor_key_up() {
+    if (const std::optional<view::Key> key = TextKey()) {
+        view::ReleaseKey(*key);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void veltor_board_left() {
+    view::BoardLostFocus();
+}
+
+EMSCRIPTEN_KEEPALIVE const Answer* veltor_restore() {
+    return Answered(board.IsMade() && view::RestoreGame(board.Canvas(), Text()) ? 1 : 0);
 }
 
 }  // extern "C"

@@ -185,8 +185,28 @@ def held_key(driver, name, repeats):
     key_event(driver, name, "keyUp")
 
 
+# What a screen reader is told as About opens, its name and its description, as the desktop
+# test writes them; the dialog is opened from the menu and closed with its button.
+def about_heard(driver):
+    return driver.execute_script(
+        "document.querySelectorAll('.menu .title')[1].click();"
+        "document.getElementById('about').click();"
+        "var d = document.getElementById('about-dialog'), text = function (a) {"
+        " return d.getAttribute(a).split(' ').map(function (id) {"
+        "  return document.getElementById(id).textContent; }).join(' '); };"
+        "var heard = 'About: ' + text('aria-labelledby') + ' | ' + text('aria-describedby');"
+        "document.getElementById('about-ok').click();"
+        "return heard;")
+
+
+# Plays the events; gives the words a screen reader heard on the way, from the live region
+# (whose words alternate a trailing no-break space, so that the same words twice are two).
 def play(driver, events):
     masks = {"left": 1, "right": 2, "middle": 4}
+    status = "return document.getElementById('board-status').textContent"
+    heard, last = [], driver.execute_script(status)
+    if last.strip():
+        heard.append(last.strip())
     for event in filter(None, (e.strip() for e in events.split(";"))):
         words = event.split()
         if words[0] == "m":
@@ -202,8 +222,15 @@ def play(driver, events):
         elif words[0] == "n":
             driver.execute_script("document.querySelector('.menu .title').click();"
                                   "document.getElementById('new-game').click();")
+        elif words[0] == "a":
+            heard.append(about_heard(driver))
         else:
             fail(f"unknown event {event}")
+        now = driver.execute_script(status)
+        if now != last and now.strip():
+            heard.append(now.strip())
+        last = now
+    return heard
 
 
 def sequences(path):
@@ -309,9 +336,10 @@ def check_dialogs(driver):
     if about[:3] != ["About", "Product Name: Veltor", f"Version {os.environ['VELTOR_VERSION']}"] \
             or about[5:] != ["_blank", "noopener", "about-ok"] or about[3] not in about[4]:
         fail(f"the About dialog shows {about}")
-    # A screen reader reads the description as the dialog opens: all it shows, the link too.
+    # A screen reader reads the description as the dialog opens: the version and the link's
+    # host, as on the desktop.
     said = " ".join(described(driver, "about-dialog").split())
-    if said != f"Product Name: Veltor Version {os.environ['VELTOR_VERSION']} {about[3]}":
+    if said != f"Version {os.environ['VELTOR_VERSION']}. Home page: {about[3]}.":
         fail(f"the About dialog's description is {said!r}")
     driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
         "type": "rawKeyDown", "key": "Escape", "windowsVirtualKeyCode": 27})
@@ -669,7 +697,7 @@ def check_reload(origin):
         play(driver, "m 150 90; p 150 90 left; m 210 90; k left")
         # A restored game is drawn whole, as a new scale draws it.
         driver.execute_script("_veltor_rescale(Number(document.body.dataset.scale));"
-                              "VeltorPage.board.show();")
+                              "VeltorPage.board.show(_veltor_shown());")
         board, tables, words = canvas_pixels(driver), owners(driver), cursor(driver)
         driver.refresh()
         wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
@@ -812,30 +840,42 @@ def check_exports(origin):
         open_page(driver, origin + "/")
         play(driver, "m 150 90; p 150 90 left; k up")
         before = owners(driver)
-        result = driver.execute_script("""
+        # An answer that played nothing and drew nothing gives 0 twice; a key not taken gives
+        # its outcome, -1, as 0.
+        answer = """
+            function answer(at) {
+              var a = new Int32Array(HEAPU8.buffer, at, 12);
+              return [a[0] < 0 ? a[0] + 1 : a[0], a[3] * a[4]];
+            }"""
+        result = driver.execute_script(answer + """
             var numbers = [NaN, Infinity, -Infinity, -1, -1e20, 1e20, 100000, 0.5, 2147483648];
             var places = [NaN, Infinity, -Infinity, -1e20, 1e20, 2147483648 * 4];
             var out = [];
-            _veltor_rgba();
+            _veltor_shown();
+            VeltorPage.writeText("ArrowLeft");
             numbers.forEach(function (v) {
-              out.push(_veltor_owner(v), _veltor_changed(v), _veltor_key_down(v),
-                       _veltor_rescale(v), _veltor_mark_box(v));
+              out.push(_veltor_owner(v), _veltor_rescale(v));
+              out = out.concat(answer(_veltor_key_down(v, 0, 0, 0, 0, 0)),
+                               answer(_veltor_key_down(0, v, v, v, v, v)));
             });
             places.forEach(function (v) {
-              _veltor_move(v, 90); _veltor_move(150, v);
-              out.push(_veltor_position_at(v, v), _veltor_press(v, 90), _veltor_press(150, v));
+              out = out.concat(answer(_veltor_move(v, 90)), answer(_veltor_move(150, v)),
+                               [_veltor_position_at(v, v)], answer(_veltor_press(v, 90, 0)),
+                               answer(_veltor_press(150, v, 0)), answer(_veltor_tap(v, v)),
+                               answer(_veltor_press(150, 90, v)));
             });
-            _veltor_rgba();
-            out.push(_veltor_changed(2));
             return out;""")
         if any(result):
             fail(f"an export answered nonsense with something: {result}")
         if owners(driver) != before:
             fail("an export called with nonsense changed the tables")
-        failed = driver.execute_script("""
+        failed = driver.execute_script(answer + """
             var out = [_veltor_start(NaN), _veltor_start(1e6), _veltor_start(-2)];
-            out.push(_veltor_press(150, 90), _veltor_key_down(0), _veltor_owner(12),
-                     _veltor_mark(), _veltor_restore());
+            VeltorPage.writeText("Enter");
+            out = out.concat(answer(_veltor_press(150, 90, 0)), answer(_veltor_tap(150, 90)),
+                             answer(_veltor_key_down(0, 0, 0, 0, 0, 0)), [_veltor_owner(12)],
+                             [new Int32Array(HEAPU8.buffer, _veltor_shown(), 12)[6]],
+                             answer(_veltor_restore()));
             return out;""")
         if any(failed):
             fail(f"after a failed start something played: {failed}")
@@ -906,19 +946,16 @@ def main():
                         if "r" in [e.split()[0] for e in events.split(";") if e.strip()]:
                             continue
                         open_page(driver, origin + "/")
-                        play(driver, events)
+                        heard = play(driver, events)
                         expected = Image.open(os.path.join(reference, name + ".png"))
                         same(canvas_pixels(driver), expected.convert("RGB"), name)
                         tables = open(os.path.join(reference, name + ".txt")).read().split()
                         if [str(o) for o in owners(driver)] != tables:
                             fail(f"{name}: the tables differ from the desktop's")
                         words = open(os.path.join(reference, name + ".words")).read().strip()
-                        live = driver.execute_script(
-                            "return document.getElementById('board-status').textContent"
-                        ).strip()
-                        if live != words:
-                            fail(f"{name}: the live region says {live!r}, the desktop "
-                                 f"{words!r}")
+                        if "\n".join(heard) != words:
+                            fail(f"{name}: a screen reader heard {heard!r} on the page, "
+                                 f"{words.splitlines()!r} on the desktop")
                         print(f"{name}: the same board and tables as the desktop")
                     open_page(driver, origin + "/")
                     check_dialogs(driver)

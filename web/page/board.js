@@ -9,6 +9,7 @@
   var drawn, drawnContext;  // the board as drawn, one pixel per board pixel
   var scale = 0;
   var told = false;  // alternates, so that the same words twice are told twice
+  var markBox = [0, 0, 0, 0];  // the mark's device box, as last drawn
 
   // A box of the board as drawn, onto the shown canvas with each board pixel a block of
   // scale x scale device pixels. A canvas given a size forgets its smoothing setting.
@@ -17,26 +18,26 @@
     context.drawImage(drawn, x, y, w, h, x * scale, y * scale, w * scale, h * scale);
   }
 
-  // Puts what was drawn on the canvas, and only that, lays the cursor's mark over it, and
-  // tells a screen reader of a change.
-  function show() {
-    var pixels = _veltor_rgba();
-    var w = _veltor_changed(2);
-    var h = _veltor_changed(3);
+  // What an input answered, at `at` (its layout is given in veltor_web.cpp): what it drew
+  // goes on the canvas, and only that, the cursor's mark over it, and its words to a screen
+  // reader. Gives the outcome and the words.
+  function show(at) {
+    var a = new Int32Array(HEAPU8.buffer, at, 12);
+    var outcome = a[0];
+    var w = a[3];
+    var h = a[4];
     if (w > 0 && h > 0) {
-      var x = _veltor_changed(0);
-      var y = _veltor_changed(1);
-      var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
-      drawnContext.putImageData(image, x, y);
-      enlarge(x, y, w, h);
+      var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, a[5], w * h * 4), w, h);
+      drawnContext.putImageData(image, a[1], a[2]);
+      enlarge(a[1], a[2], w, h);
     }
-    showMark();
-    var words = UTF8ToString(_veltor_announcement());
+    drawMark(a[6], [a[7], a[8], a[9], a[10]]);
+    var words = UTF8ToString(a[11]);
     if (words) {
       told = !told;
       status.textContent = words + (told ? "" : "\u00a0");
     }
-    return words;
+    return { outcome: outcome, words: words };
   }
 
   // Device pixels per CSS pixel. WebKit keeps devicePixelRatio at the screen's scale under
@@ -58,28 +59,32 @@
 
   // The mark's layer covers only the mark's box, on the board's device pixels; it shows while
   // the board has the focus (the style sheet says so).
-  function showMark() {
-    var bytes = _veltor_mark();
+  function drawMark(bytes, box) {
     if (!bytes) {
       mark.hidden = true;
       return;
     }
-    var w = _veltor_mark_box(2);
-    var h = _veltor_mark_box(3);
+    var w = box[2];
+    var h = box[3];
     if (mark.width !== w || mark.height !== h) {
       mark.width = w;
       mark.height = h;
     }
     markContext.putImageData(
       new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, w * h * 4), w, h), 0, 0);
+    markBox = box;
+    placeMark();
+    mark.hidden = false;
+  }
+
+  function placeMark() {
     var ratio = deviceRatio();
     mark.style.left = board.offsetLeft + parseFloat(board.style.marginLeft || "0") +
-                      _veltor_mark_box(0) / ratio + "px";
+                      markBox[0] / ratio + "px";
     mark.style.top = board.offsetTop + parseFloat(board.style.marginTop || "0") +
-                     _veltor_mark_box(1) / ratio + "px";
-    mark.style.width = w / ratio + "px";
-    mark.style.height = h / ratio + "px";
-    mark.hidden = false;
+                     markBox[1] / ratio + "px";
+    mark.style.width = markBox[2] / ratio + "px";
+    mark.style.height = markBox[3] / ratio + "px";
   }
 
   // The page's padding as the style sheet gives it, read before the page first fits.
@@ -135,10 +140,10 @@
     if (wanted !== scale && _veltor_rescale(wanted)) {
       scale = wanted;
       place();
-      show();
+      show(_veltor_shown());
     } else {
       place();
-      showMark();
+      placeMark();
     }
   }
 
@@ -147,14 +152,14 @@
     query.addEventListener("change", function () { fit(); watchRatio(); }, { once: true });
   }
 
-  // An input from the player, handed over by `act`, which is true when the computer has won
-  // with it: shown, kept for a reload, and the win told.
-  function take(act) {
-    var won = act();
-    var words = show();
+  var WON = 2;  // the outcome of a press or key with which the computer has won
+
+  // An input from the player, answered at `at`: shown, kept for a reload, and the win told.
+  function take(at) {
+    var answer = show(at);
     VeltorPage.storage.save();
-    if (won) {
-      VeltorPage.dialogs.showWin(words);
+    if (answer.outcome === WON) {
+      VeltorPage.dialogs.showWin(answer.words);
     }
   }
 
@@ -175,11 +180,11 @@
       }
       var at = boardPixel(event);
       if (at) {
-        take(function () { _veltor_move(at[0], at[1]); return false; });
+        take(_veltor_move(at[0], at[1]));
       }
     });
 
-    // The left, middle and right buttons play at once; a touch plays when it is lifted, where
+    // A button plays at once (the C++ side says which do); a touch plays when it is lifted, where
     // it was lifted, if it stayed on the position it touched, was not held long and no other
     // finger came down meanwhile (a second finger is a gesture, never a tap).
     var touch = null;
@@ -197,10 +202,7 @@
                                   position: _veltor_position_at(at[0], at[1]) } : null;
         return;
       }
-      if (event.button > 2) {
-        return;
-      }
-      take(function () { return _veltor_press(at[0], at[1]); });
+      take(_veltor_press(at[0], at[1], event.button));
     });
     function fingerGone(event) {
       if (event.pointerType === "touch") {
@@ -217,7 +219,7 @@
                   event.timeStamp - touch.time < LONG_PRESS;
       touch = null;
       if (still) {
-        take(function () { _veltor_move(at[0], at[1]); return _veltor_press(at[0], at[1]); });
+        take(_veltor_tap(at[0], at[1]));
       }
     });
     board.addEventListener("pointercancel", function (event) {
@@ -226,18 +228,19 @@
     });
     board.addEventListener("contextmenu", function (event) { event.preventDefault(); });
 
-    // Keys with a modifier are the menus' and the browser's.
+    // The C++ side says which keys are the board's: those it leaves go on to the menus and
+    // the browser.
     board.addEventListener("keydown", function (event) {
-      if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
-        return;
-      }
       VeltorPage.writeText(event.key);
-      if (!_veltor_board_key()) {
+      var at = _veltor_key_down(event.repeat ? 1 : 0, event.shiftKey ? 1 : 0,
+                                event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0,
+                                event.metaKey ? 1 : 0,
+                                event.getModifierState("AltGraph") ? 1 : 0);
+      if (new Int32Array(HEAPU8.buffer, at, 1)[0] < 0) {
         return;
       }
       event.preventDefault();
-      var repeat = event.repeat ? 1 : 0;
-      take(function () { return _veltor_key_down(repeat); });
+      take(at);
     });
     board.addEventListener("keyup", function (event) {
       VeltorPage.writeText(event.key);
@@ -272,6 +275,7 @@
       frame = document.querySelector(".window");
       context = board.getContext("2d", { alpha: false });
       markContext = mark.getContext("2d");
+      frame.style.setProperty("--board", _veltor_board_pixels() + "px");
       scale = fittingScale();
       if (!_veltor_start(scale)) {
         return false;
@@ -280,14 +284,14 @@
       drawn.width = drawn.height = _veltor_board_pixels();
       drawnContext = drawn.getContext("2d");
       place();
-      show();
+      show(_veltor_shown());
       listen();
       return true;
     },
     show: show,
     focus: function () { board.focus(); },
     newGame: function () {
-      take(function () { _veltor_new_game(); return false; });
+      take(_veltor_new_game());
     }
   };
 })();

@@ -4,6 +4,19 @@
 
   var win, about;
 
+  // What a key does in About beside what its controls do, as the C++ side rules: nothing
+  // (Escape), or a press of the focused button (Enter).
+  function aboutKey(event) {
+    VeltorPage.writeText(event.key);
+    var does = _veltor_about_key();
+    if (does === 0) {
+      event.preventDefault();
+    } else if (does === 1 && document.activeElement.tagName === "BUTTON") {
+      event.preventDefault();
+      document.activeElement.click();
+    }
+  }
+
   VeltorPage.dialogs = {
     start: function () {
       win = document.getElementById("win");
@@ -18,8 +31,8 @@
       about.addEventListener("cancel", function (event) { event.preventDefault(); });
       [win, about].forEach(function (dialog) {
         dialog.addEventListener("keydown", function (event) {
-          if (event.key === "Escape" && dialog === about) {
-            event.preventDefault();
+          if (dialog === about) {
+            aboutKey(event);
           }
           if (event.repeat) {
             event.preventDefault();  // a key held when the dialog opened does not close it

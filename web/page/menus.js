@@ -6,6 +6,11 @@
 
   var menus = [];
 
+  // The access key of an element's caption, as the program's table marks it.
+  function accessKeyOf(element) {
+    return VeltorPage.accessKey(VeltorPage.texts[element.dataset.text] || "");
+  }
+
   function openMenu() {
     return menus.filter(function (m) { return !m.querySelector(".items").hidden; })[0];
   }
@@ -51,7 +56,14 @@
         closeMenus();
         return;
       } else {
-        return;
+        // An item's own letter picks it, as in the desktop's menus.
+        var picked = items.filter(function (item) {
+          return event.key.length === 1 && accessKeyOf(item) === event.key.toLowerCase();
+        })[0];
+        if (!picked || event.ctrlKey || event.metaKey || at < 0) {
+          return;
+        }
+        picked.click();
       }
       event.preventDefault();
     });
@@ -64,10 +76,13 @@
       document.addEventListener("click", closeMenus);
       document.addEventListener("keydown", function (event) {
         // By the key's place too: macOS's Option and other layouts give other characters.
-        var letter = { f: 0, h: 1 }[event.key.toLowerCase()];
-        if (letter === undefined) {
-          letter = { KeyF: 0, KeyH: 1 }[event.code];
-        }
+        var letter = undefined;
+        menus.forEach(function (menu, index) {
+          var key = accessKeyOf(menu.querySelector(".title"));
+          if (key && (event.key.toLowerCase() === key || event.code === "Key" + key.toUpperCase())) {
+            letter = letter === undefined ? index : letter;
+          }
+        });
         if (event.altKey && !event.ctrlKey && !event.metaKey && letter !== undefined &&
             !VeltorPage.dialogs.open()) {
           event.preventDefault();

@@ -16,9 +16,14 @@ var VeltorPage = {};
     document.body.dataset.failed = "true";
   };
 
-  // A text for the C++ side, in its buffer.
+  // A text for the C++ side, in its buffer, which stays where it is for the page's life.
+  var textBuffer = 0, textRoom = 0;
   VeltorPage.writeText = function (text) {
-    stringToUTF8(text, _veltor_text(), _veltor_text_room());
+    if (!textBuffer) {
+      textBuffer = _veltor_text();
+      textRoom = _veltor_text_room();
+    }
+    stringToUTF8(text, textBuffer, textRoom);
   };
 
   if (location.protocol === "file:") {
@@ -59,7 +64,36 @@ var VeltorPage = {};
     }
   }
 
+  // The page's texts, from the program's one table: each element that names one shows it, a
+  // menu caption without the mark of its access key, which the menus take (accessKey).
+  VeltorPage.texts = {};
+  function showTexts() {
+    UTF8ToString(_veltor_texts()).split("\n").forEach(function (line) {
+      var tab = line.indexOf("\t");
+      if (tab > 0) {
+        VeltorPage.texts[line.slice(0, tab)] = line.slice(tab + 1);
+      }
+    });
+    document.title = VeltorPage.texts.title;
+    document.querySelectorAll("[data-text]").forEach(function (element) {
+      element.textContent = VeltorPage.caption(VeltorPage.texts[element.dataset.text]);
+    });
+    document.querySelectorAll("[data-label]").forEach(function (element) {
+      element.setAttribute("aria-label", VeltorPage.texts[element.dataset.label]);
+    });
+  }
+  // "&New Game": the caption "New Game"; "&&" is an ampersand.
+  VeltorPage.caption = function (text) {
+    return text.replace(/&(.)/g, "$1");
+  };
+  // The letter a caption marks as its access key, in lower case, or "".
+  VeltorPage.accessKey = function (text) {
+    var marked = /&([^&])/.exec(text.replace(/&&/g, ""));
+    return marked ? marked[1].toLowerCase() : "";
+  };
+
   Module["onRuntimeInitialized"] = function () {
+    showTexts();
     var board = VeltorPage.board;
     if (!board.start()) {
       forgetKeptFiles();
@@ -68,7 +102,7 @@ var VeltorPage = {};
     }
     var restored = VeltorPage.storage.restore();
     if (restored) {
-      board.show();  // the restored game, drawn whole
+      board.show(restored);  // the restored game, drawn whole
     }
     VeltorPage.menus.start();
     VeltorPage.dialogs.start();

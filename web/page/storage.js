@@ -55,8 +55,8 @@
     },
 
     // A reload or a step back or forward gives the game as it was, drawn whole; a page opened
-    // anew starts a new game, and so does a stored line the game does not take. True when a
-    // game was put back.
+    // anew starts a new game, and so does a stored line the game does not take. The answer of
+    // the game put back (for the board to show), or false.
     restore: function () {
       var entry = performance.getEntriesByType("navigation")[0];
       if (!entry || (entry.type !== "reload" && entry.type !== "back_forward")) {
@@ -72,12 +72,13 @@
         return false;
       }
       VeltorPage.writeText(line);
-      if (!_veltor_restore()) {
+      var at = _veltor_restore();
+      if (new Int32Array(HEAPU8.buffer, at, 1)[0] !== 1) {
         forget();
         return false;
       }
       kept = line;
-      return true;
+      return at;
     }
   };
 })();

@@ -1,0 +1,147 @@
+#include "view/texts.h"
+
+#include <array>
+#include <cstddef>
+
+// Marks a text for xgettext; it stays the English text.
+#define N_(text) text
+#define NN_(singular, plural) singular, plural
+
+namespace view {
+
+namespace {
+
+struct Entry {
+    Text text;
+    const char* page;  // the name the page knows it by, or null for one it does not show
+    const char* english;
+};
+
+// The order of the enumeration.
+constexpr std::array kTexts{
+    Entry{Text::kWindowCaption, "title", N_("Veltor ")},
+    Entry{Text::kMenuFile, "menu-file", N_("&File")},
+    Entry{Text::kMenuNewGame, "menu-new-game", N_("&New Game")},
+    Entry{Text::kMenuExit, nullptr, N_("&Exit")},
+    Entry{Text::kMenuHelp, "menu-help", N_("&Help")},
+    Entry{Text::kMenuAbout, "menu-about", N_("&About")},
+    Entry{Text::kAboutCaption, "about-caption", N_("About")},
+    Entry{Text::kProductName, "product-name", N_("Product Name: Veltor")},
+    Entry{Text::kVersion, nullptr, N_("Version %s")},
+    Entry{Text::kAboutTold, nullptr, N_("%s. Home page: %s.")},
+    Entry{Text::kAboutOk, "about-ok", N_("Ok")},
+    Entry{Text::kWinCaption, "win-caption", N_("I win")},
+    Entry{Text::kWinMessage, "win-message", N_("I'm sorry but I win")},
+    Entry{Text::kWinOk, "win-ok", N_("OK")},
+    Entry{Text::kWinNext, "win-next", N_("File, New Game starts again.")},
+    Entry{Text::kBoardName, "board", N_("Board")},
+    Entry{Text::kFreeAcross, nullptr, N_("Column %d, row %d: free; your link would go across.")},
+    Entry{Text::kFreeDown, nullptr, N_("Column %d, row %d: free; your link would go down.")},
+    Entry{Text::kHumanAcross, nullptr, N_("Column %d, row %d: your link, across.")},
+    Entry{Text::kHumanDown, nullptr, N_("Column %d, row %d: your link, down.")},
+    Entry{Text::kComputerAcross, nullptr, N_("Column %d, row %d: the computer's link, across.")},
+    Entry{Text::kComputerDown, nullptr, N_("Column %d, row %d: the computer's link, down.")},
+    Entry{Text::kPlaceAcross, nullptr, N_("column %d, row %d, across")},
+    Entry{Text::kPlaceDown, nullptr, N_("column %d, row %d, down")},
+    Entry{Text::kMove, nullptr, N_("You played %s; the computer answered at %s.")},
+    Entry{Text::kOpening, nullptr, N_("New game; the computer opened at %s.")},
+    Entry{Text::kNoneLeft, nullptr, N_("No free position to the left.")},
+    Entry{Text::kNoneRight, nullptr, N_("No free position to the right.")},
+    Entry{Text::kNoneAbove, nullptr, N_("No free position above.")},
+    Entry{Text::kNoneBelow, nullptr, N_("No free position below.")},
+    Entry{Text::kHeldReach, nullptr,
+          N_("You hold %s, the computer %d; its links from the top edge reach row %d of 9.")},
+    Entry{Text::kHeldJoin, nullptr,
+          N_("You hold %s, the computer %d; its links join the top edge to the bottom.")},
+    Entry{Text::kWinNote, nullptr, N_("The computer has won; File, New Game starts again.")},
+};
+
+constexpr std::array<const char*, 2> kLinks{NN_("%d link", "%d links")};
+
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kTexts[i].text) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InOrder(), "the table follows the enumeration");
+
+}  // namespace
+
+std::string_view TextOf(Text text) {
+    return kTexts[static_cast<std::size_t>(text)].english;
+}
+
+std::string Links(int count) {
+    const std::string number = std::to_string(count);
+    return Fill(kLinks[count == 1 ? 0 : 1], {number});
+}
+
+std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 == format.size()) {
+            out += format[i];
+            continue;
+        }
+        ++i;
+        if (format[i] == '%') {
+            out += '%';
+            continue;
+        }
+        std::size_t which = next++;
+        if (format[i] >= '1' && format[i] <= '9' && i + 1 < format.size() && format[i + 1] == '$') {
+            which = static_cast<std::size_t>(format[i] - '1');
+            i += 2;
+        }
+        if (which < values.size()) {
+            out += values.begin()[which];
+        }
+    }
+    return out;
+}
+
+std::string VersionLine() {
+    return Fill(TextOf(Text::kVersion), {VELTOR_VERSION});
+}
+
+std::string AboutTold() {
+    return Fill(TextOf(Text::kAboutTold), {VersionLine(), HomePageHost()});
+}
+
+// The home page is checked at configuration: an http or https address of a host, with or
+// without a port. A host's letters are shown small, as a URL's host is.
+std::string HomePageHost() {
+    std::string_view address(VELTOR_HOME_PAGE);
+    address.remove_prefix(address.find("://") + 3);
+    std::string host(address.substr(0, address.find_first_of(":/")));
+    for (char& c : host) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return host;
+}
+
+std::string PageTexts() {
+    std::string out;
+    for (const Entry& e : kTexts) {
+        if (e.page != nullptr) {
+            out += e.page;
+            out += '\t';
+            out += e.english;
+            out += '\n';
+        }
+    }
+    out += "version\t";
+    out += VersionLine();
+    out += "\nabout-told\t";
+    out += AboutTold();
+    out += "\nhome-host\t";
+    out += HomePageHost();
+    out += '\n';
+    return out;
+}
+
+}  // namespace view

@@ -2,6 +2,7 @@
 
 #include "app/platform/fixed_size.h"
 #include "app/said.h"
+#include "app/session_checks/session_variables.h"
 #include "view/input.h"
 #include "view/texts.h"
 
@@ -213,11 +214,14 @@ void TForm1::SetLinkUnderlined(bool underlined) {
 }
 
 // The hand-over to the web browser is not waited for, and a failure is not reported: the
-// dialog stays as it was.
+// dialog stays as it was. The browser gets the session's variables as they were.
 void TForm1::Label4Click() {
     setCursor(Qt::BusyCursor);
     Label4->setCursor(Qt::BusyCursor);
-    QDesktopServices::openUrl(HomePage());
+    {
+        const WithTheSessionsVariables session;
+        QDesktopServices::openUrl(HomePage());
+    }
     setCursor(Qt::ArrowCursor);
     Label4->setCursor(Qt::PointingHandCursor);
 }

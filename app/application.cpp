@@ -5,6 +5,7 @@
 #include "app/session_checks/display_check.h"
 #include "app/session_checks/scale_check.h"
 #include "app/session_checks/session_bus.h"
+#include "app/session_checks/session_variables.h"
 
 namespace {
 
@@ -13,23 +14,10 @@ namespace {
 // browser.
 class WithoutInputMethod {
   public:
-    WithoutInputMethod()
-        : wasSet_(qEnvironmentVariableIsSet("QT_IM_MODULE")), value_(qgetenv("QT_IM_MODULE")) {
-        qputenv("QT_IM_MODULE", "none");
-    }
-    ~WithoutInputMethod() {
-        if (wasSet_) {
-            qputenv("QT_IM_MODULE", value_);
-        } else {
-            qunsetenv("QT_IM_MODULE");
-        }
-    }
+    WithoutInputMethod() { SetForTheProgram("QT_IM_MODULE", QByteArray("none")); }
+    ~WithoutInputMethod() { GiveBackToTheSession("QT_IM_MODULE"); }
     WithoutInputMethod(const WithoutInputMethod&) = delete;
     WithoutInputMethod& operator=(const WithoutInputMethod&) = delete;
-
-  private:
-    bool wasSet_;
-    QByteArray value_;
 };
 
 // A desktop that starts the program on Wayland may pass its launch id the X11 way

@@ -1,5 +1,7 @@
 #include "app/platform/frame_extents.h"
 
+#include "app/platform/xcb_reply.h"
+
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -18,11 +20,8 @@ namespace {
 // hold up the first frame noticeably.
 constexpr std::chrono::milliseconds kAnswerTimeLimit{100};
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+using Reply = XcbReply<T>;
 
 xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* c, const char* name) {
     return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);

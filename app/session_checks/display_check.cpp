@@ -1,6 +1,7 @@
 #include "app/session_checks/display_check.h"
 
 #include "app/session_checks/display_lost.h"
+#include "app/session_checks/qt_messages.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -45,10 +46,10 @@ bool XDisplayAnswers(const QByteArray& display) {
 // The window system whose display could not be reached, by what its Qt plugin says; null
 // for any other message.
 const char* NoDisplayIn(const QString& message) {
-    if (message.contains(QLatin1String("could not connect to display"))) {
+    if (QtSaid(QtSays::kNoX11Display, message)) {
         return "DISPLAY";
     }
-    if (message.contains(QLatin1String("Failed to create wl_display"))) {
+    if (QtSaid(QtSays::kNoWaylandDisplay, message)) {
         return "WAYLAND_DISPLAY";
     }
     return nullptr;

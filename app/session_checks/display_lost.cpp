@@ -1,5 +1,7 @@
 #include "app/session_checks/display_lost.h"
 
+#include "app/session_checks/qt_messages.h"
+
 #include <QString>
 #include <csignal>
 #include <cstdio>
@@ -20,8 +22,8 @@ void ReportIfLost() {
 // What Qt's platform plugins say as they end the process on a broken connection; Wayland's
 // ends it without the handlers that exit runs.
 bool SaysConnectionLost(const QString& message) {
-    return message.contains(QLatin1String("connection broke")) ||
-           message.contains(QLatin1String("Wayland connection experienced a fatal error"));
+    return QtSaid(QtSays::kX11Broke, message) || QtSaid(QtSays::kWaylandBroke, message) ||
+           QtSaid(QtSays::kWaylandFailed, message);
 }
 
 QtMessageHandler qtHandler = nullptr;
@@ -53,7 +55,7 @@ void ReportLostDisplayAtExit() {
 }
 
 void EndIfAThreadFailed(const QString& message) {
-    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+    if (QtSaid(QtSays::kThreadFailed, message)) {
         std::fputs("veltor: not enough memory to start the threads the game needs\n", stderr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -1,12 +1,14 @@
 #include "app/session_checks/scale_check.h"
 
+#include "app/session_checks/session_variables.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -61,6 +63,17 @@ bool IsDecimal(const QByteArray& text) {
     return i == text.size();
 }
 
+// The one rule for a scale factor: a decimal number from kSmallestScale to kLargestScale. Any
+// other text is none (a number too large or too small to hold is out of that range too).
+std::optional<double> ScaleFactorIn(const QByteArray& text) {
+    if (!IsDecimal(text)) {
+        return std::nullopt;
+    }
+    const double factor = std::strtod(text.constData(), nullptr);
+    return factor >= kSmallestScale && factor <= kLargestScale ? std::optional(factor)
+                                                               : std::nullopt;
+}
+
 [[noreturn]] void Refuse(const char* what, double lowest) {
     std::fprintf(stderr,
                  "veltor: %s cannot show the board: a scale factor must be a number from %g to "
@@ -79,16 +92,13 @@ void CheckScaleFactor() {
     if (text.isEmpty()) {
         return;  // as unset, for Qt too
     }
-    char* end = nullptr;
-    errno = 0;
-    const double factor = std::strtod(text.constData(), &end);
-    if (!IsDecimal(text) || end == text.constData() || *end != '\0' || errno == ERANGE ||
-        !std::isfinite(factor) || factor < kSmallestScale || factor > kLargestScale) {
+    const std::optional<double> factor = ScaleFactorIn(text);
+    if (!factor) {
         const QByteArray what = "QT_SCALE_FACTOR=" + text;
         Refuse(what.constData(), kSmallestScale);
     }
-    if (factor < 1) {
-        qputenv("QT_SCALE_FACTOR", "1");
+    if (*factor < 1) {
+        SetForTheProgram("QT_SCALE_FACTOR", QByteArray("1"));
     }
 }
 

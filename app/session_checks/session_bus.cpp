@@ -1,5 +1,8 @@
 #include "app/session_checks/session_bus.h"
 
+#include "app/platform/xcb_reply.h"
+#include "app/session_checks/session_variables.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -225,20 +228,16 @@ void SaySilent(const char* variable, const QByteArray& address) {
                  variable, address.constData());
 }
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-
 // The address the display's root window names in its AT_SPI_BUS property, or none.
 QByteArray AddressOnDisplay(xcb_connection_t* c) {
     const char name[] = "AT_SPI_BUS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> atom(
+    const XcbReply<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (!atom || atom->atom == XCB_ATOM_NONE || screen == nullptr) {
         return {};
     }
-    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> property(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
         c, xcb_get_property(c, 0, screen->root, atom->atom, XCB_ATOM_STRING, 0, 1024), nullptr));
     if (!property || property->format != 8) {
         return {};
@@ -262,7 +261,7 @@ void CheckDisplaysAccessibilityBus() {
                      "veltor: the accessibility bus the display names (AT_SPI_BUS=%s) does not "
                      "answer; the game starts without a screen reader's access this time\n",
                      address.constData());
-        qputenv("AT_SPI_BUS_ADDRESS", kNoBus);
+        SetForTheProgram("AT_SPI_BUS_ADDRESS", QByteArray(kNoBus));
     }
 }
 
@@ -270,8 +269,8 @@ void CheckSessionBus() {
     if (const QByteArray a11y = qgetenv("AT_SPI_BUS_ADDRESS"); !a11y.isEmpty()) {
         if (ProbeList(a11y) == Answer::kSilent) {
             SaySilent("AT_SPI_BUS_ADDRESS", a11y);
-            qunsetenv("AT_SPI_BUS_ADDRESS");
-            qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBus);
+            SetForTheProgram("AT_SPI_BUS_ADDRESS", std::nullopt);
+            SetForTheProgram("DBUS_SESSION_BUS_ADDRESS", QByteArray(kNoBus));
             return;
         }
     }
@@ -282,13 +281,13 @@ void CheckSessionBus() {
         struct stat info {};
         if (runtime.isEmpty() || stat((runtime + "/bus").constData(), &info) != 0 ||
             !S_ISSOCK(info.st_mode)) {
-            qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBus);
+            SetForTheProgram("DBUS_SESSION_BUS_ADDRESS", QByteArray(kNoBus));
             return;
         }
         session = "unix:path=" + runtime + "/bus";
     }
     if (ProbeList(session) == Answer::kSilent) {
         SaySilent("DBUS_SESSION_BUS_ADDRESS", session);
-        qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBus);
+        SetForTheProgram("DBUS_SESSION_BUS_ADDRESS", QByteArray(kNoBus));
     }
 }

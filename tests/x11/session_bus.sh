@@ -44,6 +44,37 @@ for mode in silent swallow; do
     done
 done
 
+# The browser the About link opens gets the session's own variables back: the silent bus the
+# program set aside for itself, and the input method it started Qt without.
+socket=$work/bus-given-back
+/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$socket" silent &
+bus=$!
+for _ in $(seq 200); do [ -e "$socket.ready" ] && break; sleep 0.02; done
+mkdir "$work/opener"
+printf '#!/bin/sh\nenv > %s.part && mv %s.part %s\n' "$work/handed" "$work/handed" "$work/handed" \
+    >"$work/opener/xdg-open"
+chmod +x "$work/opener/xdg-open"
+setsid env "DBUS_SESSION_BUS_ADDRESS=unix:path=$socket" QT_IM_MODULE=xim \
+    PATH="$work/opener:$PATH" "$program" >/dev/null 2>"$work/err" &
+pid=$!
+game=$(find_window "Veltor " 10) || fail "a bus given back: no game window: $(tail -n 2 "$work/err")"
+xdotool windowfocus --sync "$game" key alt+h a
+about=$(find_window "About" 10) || fail "a bus given back: About did not open"
+# The link's label: 112 + 8 pixels from the dialog's left, 72 + 8 from its top.
+xdotool mousemove --window "$about" 125 86 click 1
+for _ in $(seq 250); do [ -e "$work/handed" ] && break; sleep 0.02; done
+[ -e "$work/handed" ] || fail "a bus given back: the link opened nothing"
+grep -qx "DBUS_SESSION_BUS_ADDRESS=unix:path=$socket" "$work/handed" ||
+    fail "the browser got $(grep DBUS_SESSION_BUS_ADDRESS "$work/handed"), not the session's bus"
+grep -qx "QT_IM_MODULE=xim" "$work/handed" ||
+    fail "the browser got $(grep QT_IM_MODULE "$work/handed"), not the session's input method"
+kill -- "-$pid"
+wait "$pid" 2>/dev/null
+pid=
+kill "$bus"
+bus=
+echo "the browser the About link opens gets the session's bus and input method back"
+
 # The display's root window naming an accessibility bus that never answers, beside a working
 # session bus of the test's own (the bridge reads the property only then).
 socket=$work/bus-root

@@ -48,7 +48,7 @@ frame() {
         [ $SECONDS -lt $deadline ] || fail "KWin printed no frame for the game window ($1)"
         sleep 0.05
     done
-    echo "${line#*veltor-frame $1 }"
+    echo "${line#*veltor-frame "$1" }"
 }
 
 deadline=$((SECONDS + 30))

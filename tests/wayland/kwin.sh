@@ -9,13 +9,10 @@ set -uo pipefail
 . "$(dirname "$0")/../x11/lib.sh"
 . "$(dirname "$0")/lib.sh"
 program=$1
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+private_runtime
 # Debian gives kwin_wayland a file capability, which a root without it cannot start; a copy
 # has none.
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-socket=veltor-test-$$
 start_compositor KWin "$socket" "$work/kwin.log" \
     "$work/kwin_wayland" --virtual --socket "$socket" --width 1024 --height 768 \
     --no-lockscreen --no-global-shortcuts

@@ -1,6 +1,16 @@
 # shellcheck shell=bash
 # Helpers for the Wayland tests, sourced after tests/x11/lib.sh (for fail).
 
+# private_runtime: a work folder of the test's own (work), with a private runtime folder in it
+# for the compositor's socket (XDG_RUNTIME_DIR), and a socket name of its own (socket).
+private_runtime() {
+    work=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$work/run
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # shellcheck disable=SC2034 # for the sourcing test
+    socket=veltor-test-$$
+}
+
 # start_compositor NAME SOCKET LOG COMMAND...: starts a compositor that listens on SOCKET in
 # XDG_RUNTIME_DIR, ends it (and the program in pid) and removes work when the test ends, and
 # waits until the socket is there. Sets compositor.

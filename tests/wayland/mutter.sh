@@ -11,10 +11,7 @@ set -uo pipefail
 . "$(dirname "$0")/../x11/lib.sh"
 . "$(dirname "$0")/lib.sh"
 program=$1
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket=veltor-test-$$
+private_runtime
 start_compositor mutter "$socket" "$work/mutter.log" \
     mutter --nested --wayland --no-x11 --wayland-display="$socket"
 

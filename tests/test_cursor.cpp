@@ -63,8 +63,10 @@ class TestCursor : public QObject {
             << QList<int>{} << 3 << QChar('U') << 3 << QList<int>{};
         QTest::newRow("right skips taken positions")
             << QList<int>{22} << 21 << QChar('R') << 23 << QList<int>{22};
-        QTest::newRow("from a taken position with nothing free that way, to the centre")
-            << QList<int>{23} << 23 << QChar('R') << 21 << QList<int>{23};
+        QTest::newRow("from a taken position with nothing free that way, it stays")
+            << QList<int>{23} << 23 << QChar('R') << 23 << QList<int>{23};
+        QTest::newRow("from a taken position, the way it was pressed")
+            << QList<int>{23} << 23 << QChar('L') << 22 << QList<int>{23};
         QTest::newRow("play where it stands")
             << QList<int>{} << 12 << QChar('E') << 12 << QList<int>{12};
         QTest::newRow("play on a taken position plays nothing")
@@ -118,7 +120,8 @@ class TestCursor : public QObject {
 
     // Keys from the program's start, each followed by what a screen reader is told (as the
     // front ends take it after every input): the last of those words. "p" is a pointer press
-    // at position 12, "m" a pointer move onto position 13.
+    // at position 12, "m" a pointer move onto position 13, "f" pointer presses on every free
+    // position, in order, until the board is full.
     void announcements_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("words");
@@ -149,6 +152,20 @@ class TestCursor : public QObject {
             << "RUULEDEDDEDDES"
             << "You hold 4 links, the computer 5; its links join the top edge to the bottom. The "
                "computer has won; File, New Game starts again.";
+        QTest::newRow("play on a taken cell says whose link is there")
+            << "REE"
+            << "Column 5, row 5: your link, across.";
+        QTest::newRow("an arrow from a taken cell with nothing free that way")
+            << "RRRER"
+            << "No free position to the right.";
+        QTest::newRow("an arrow from a taken cell moves the way it was pressed")
+            << "RRREL"
+            << "Column 7, row 5: free; your link would go across.";
+        const QString won = " The computer has won; File, New Game starts again.";
+        QTest::newRow("an arrow on a full board") << "fRR"
+                                                  << "No free position is left on the board." + won;
+        QTest::newRow("play on a full board") << "fRE"
+                                              << "Column 7, row 9: your link, across." + won;
         QTest::newRow("a cell after the win")
             << "RUULEDEDDEDDER"
             << "Column 4, row 8: free; your link would go down. The computer has won; File, New "
@@ -166,6 +183,11 @@ class TestCursor : public QObject {
                 view::PressPointer(board_->canvas, 150, 90);
             } else if (c == QLatin1Char('m')) {
                 view::MovePointer(board_->canvas, 210, 90);
+            } else if (c == QLatin1Char('f')) {
+                for (int n = 2; n <= game::kPositionCount; ++n) {
+                    view::PressPointer(board_->canvas, view::CrossingPixelX(n),
+                                       view::CrossingPixelY(n));
+                }
             } else {
                 view::PressKey(board_->canvas, KeyNamed(c), false);
             }

@@ -20,7 +20,7 @@ namespace {
 std::optional<Key> heldKey;
 
 // What the inputs since the last announcement have to tell, beside the focused cell.
-enum class News { kNone, kOpening, kCursorShown, kMove, kBlocked, kSummary };
+enum class News { kNone, kOpening, kCursorShown, kMove, kBlocked, kFull, kTaken, kSummary };
 News news = News::kNone;
 int newsPosition = 0;      // the move's position
 Key newsKey = Key::kLeft;  // the arrow that could not move
@@ -50,18 +50,20 @@ void MoveCursorTo(Canvas& canvas, int n) {
     }
 }
 
-void MoveArrow(Canvas& canvas, Key arrow, int at, bool free) {
+// An arrow moves the way it was pressed, from a free position or a taken one, or says that
+// nothing is free that way, or on the whole board.
+void MoveArrow(Canvas& canvas, Key arrow, int at) {
     const bool vertical = arrow == Key::kUp || arrow == Key::kDown;
     const int column =
         vertical && CursorColumn >= 0 ? CursorColumn : game::DecodePosition(at).column;
     const int next = NextFreePosition(at, arrow, column);
-    if (next == 0 && free) {
-        news = News::kBlocked;
+    if (next == 0) {
+        news = StartPosition() == 0 ? News::kFull : News::kBlocked;
         newsKey = arrow;
         return;
     }
-    MoveCursorTo(canvas, next == 0 ? StartPosition() : next);
-    CursorColumn = vertical && next != 0 ? column : -1;
+    MoveCursorTo(canvas, next);
+    CursorColumn = vertical ? column : -1;
 }
 
 // Only the last input's news is told; the news of the game's start waits for the first key,
@@ -72,7 +74,8 @@ void NextInput(bool keepOpening) {
     }
 }
 
-// A cursor on a taken position (after a play) plays nothing and moves from there.
+// A cursor on a taken position (after a play) plays nothing, says whose link is there, and
+// moves from there.
 PressOutcome ActOutKey(Canvas& canvas, Key key) {
     NextInput(true);
     if (key == Key::kSummary) {
@@ -91,10 +94,13 @@ PressOutcome ActOutKey(Canvas& canvas, Key key) {
     }
     if (key == Key::kPlay) {
         CursorColumn = -1;
-        return free ? PlayPressAt(canvas, CrossingPixelX(at), CrossingPixelY(at))
-                    : PressOutcome::kIgnored;
+        if (free) {
+            return PlayPressAt(canvas, CrossingPixelX(at), CrossingPixelY(at));
+        }
+        news = News::kTaken;
+        return PressOutcome::kIgnored;
     }
-    MoveArrow(canvas, key, at, free);
+    MoveArrow(canvas, key, at);
     return PressOutcome::kIgnored;
 }
 
@@ -108,6 +114,10 @@ std::string NewsWords() {
             return DescribeMove(newsPosition);
         case News::kBlocked:
             return DescribeBlocked(newsKey);
+        case News::kFull:
+            return DescribeFullBoard();
+        case News::kTaken:
+            return DescribeCursor();
         case News::kSummary:
             return DescribeBoard();
         case News::kNone:

@@ -46,6 +46,7 @@ enum class Text {
     kNoneRight,
     kNoneAbove,
     kNoneBelow,
+    kNoneLeftAtAll,
     kHeldReach,  // %s the human's links, %d the computer's count, %d the row reached
     kHeldJoin,   // %s the human's links, %d the computer's count
     kWinNote,

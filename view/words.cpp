@@ -86,6 +86,10 @@ std::string DescribeBlocked(Key arrow) {
     }
 }
 
+std::string DescribeFullBoard() {
+    return std::string(TextOf(Text::kNoneLeftAtAll)) + WinNote();
+}
+
 std::string DescribeBoard() {
     const int reach = game::ComputerReach();
     const std::string human = Links(LinksOf(game::kHuman));

@@ -23,6 +23,8 @@ std::string DescribeMove(int n);
 std::string DescribeOpening();
 // An arrow that finds no free position that way: "No free position to the right."
 std::string DescribeBlocked(Key arrow);
+// An arrow on a board with no free position left.
+std::string DescribeFullBoard();
 // The whole board in one sentence: how many links each side holds and how far down the
 // computer's links from the top edge reach.
 std::string DescribeBoard();

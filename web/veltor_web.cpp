@@ -12,6 +12,7 @@
 //   veltor_text()              a buffer for a text from the page, of veltor_text_room() bytes
 //   veltor_position_at(x, y)   the position under a board pixel, 0 for none (a touch's target)
 //   veltor_cursor_shown()      1 while the keyboard cursor is shown
+//   veltor_cell()              the words of the focused cell, for the board's description
 //   veltor_about_key()         what the key named in the text does in About: 0 nothing, 1 it
 //                              presses the focused button, 2 it is the controls'
 //   veltor_save()              the game as a line of text, for the page's storage
@@ -67,6 +68,7 @@
 #include "view/keyboard.h"
 #include "view/raster_canvas.h"
 #include "view/texts.h"
+#include "view/words.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ std::array<char, kTextRoom> text{};
 std::string words;
 std::string saved;
 std::string texts;
+std::string cell;
 
 // The script's numbers arrive as doubles, so that nothing is converted before it is checked:
 // a whole number in lo..hi, or none.
@@ -355,6 +358,12 @@ EMSCRIPTEN_KEEPALIVE int veltor_about_key() {
             return 2;
     }
     return 2;
+}
+
+// The focused cell's words, for the board's description.
+EMSCRIPTEN_KEEPALIVE const char* veltor_cell() {
+    cell = view::DescribeCursor();
+    return cell.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* veltor_save() {

@@ -185,28 +185,28 @@ def held_key(driver, name, repeats):
     key_event(driver, name, "keyUp")
 
 
-# What a screen reader is told as About opens, its name and its description, as the desktop
-# test writes them; the dialog is opened from the menu and closed with its button.
+# What a screen reader is told as About opens, its name and the version's sentence, as the
+# desktop test writes them; the dialog is opened from the menu and closed with its button.
 def about_heard(driver):
     return driver.execute_script(
         "document.querySelectorAll('.menu .title')[1].click();"
         "document.getElementById('about').click();"
-        "var d = document.getElementById('about-dialog'), text = function (a) {"
-        " return d.getAttribute(a).split(' ').map(function (id) {"
-        "  return document.getElementById(id).textContent; }).join(' '); };"
-        "var heard = 'About: ' + text('aria-labelledby') + ' | ' + text('aria-describedby');"
+        "var d = document.getElementById('about-dialog');"
+        "var heard = 'About: ' + document.getElementById(d.getAttribute('aria-labelledby'))"
+        " .textContent + ' | ' + d.querySelector('[data-text=\"about-told\"]').textContent;"
         "document.getElementById('about-ok').click();"
         "return heard;")
 
 
-# Plays the events; gives the words a screen reader heard on the way, from the live region
-# (whose words alternate a trailing no-break space, so that the same words twice are two).
+# Plays the events; gives the words a screen reader heard on the way: the board's
+# description as it changes while the board has the focus (its words alternate a trailing
+# no-break space, so that the same words twice are two).
 def play(driver, events):
     masks = {"left": 1, "right": 2, "middle": 4}
-    status = "return document.getElementById('board-status').textContent"
-    heard, last = [], driver.execute_script(status)
-    if last.strip():
-        heard.append(last.strip())
+    status = ("return [document.getElementById('board-cell').textContent,"
+              " document.activeElement === document.getElementById('board')]")
+    last, _ = driver.execute_script(status)
+    heard = [last.strip()] if last.strip() else []
     for event in filter(None, (e.strip() for e in events.split(";"))):
         words = event.split()
         if words[0] == "m":
@@ -224,10 +224,16 @@ def play(driver, events):
                                   "document.getElementById('new-game').click();")
         elif words[0] == "a":
             heard.append(about_heard(driver))
+            # The board's arrival tells the cell, as the desktop's focus does: not news.
+            wait_for("the board to have the focus", lambda: driver.execute_script(status)[1])
+            last = driver.execute_script(status)[0]
+            continue
         else:
             fail(f"unknown event {event}")
-        now = driver.execute_script(status)
-        if now != last and now.strip():
+        if words[0] == "n":
+            wait_for("the board to have the focus", lambda: driver.execute_script(status)[1])
+        now, focused = driver.execute_script(status)
+        if focused and now != last and now.strip():
             heard.append(now.strip())
         last = now
     return heard
@@ -271,13 +277,6 @@ def check_requests_and_policy(driver, origin):
             fail(f"the console says: {entry['message']}")
 
 
-# The text of the element a dialog names as its description.
-def described(driver, dialog):
-    return driver.execute_script(
-        "var d = document.getElementById(arguments[0]);"
-        "return document.getElementById(d.getAttribute('aria-describedby')).textContent;", dialog)
-
-
 def check_dialogs(driver):
     for n in (11, 15, 24):
         x, y = 30 * ((2 * (n - 1)) % 9 + 1), 30 * ((2 * (n - 1)) // 9 + 1)
@@ -293,15 +292,16 @@ def check_dialogs(driver):
         " d.querySelector('button').textContent];")
     if texts != ["I win", "I'm sorry but I win", 1, "OK"]:
         fail(f"the win dialog shows {texts}")
-    # An alert that says the winning move first, then the win, then what to do next.
+    # A dialog named by the winning move and the win, whose text then says what to do from
+    # where the focus is: the dialog itself, read whole as it opens.
     told = driver.execute_script(
-        "var d = document.getElementById('win'), text = function (a) {"
-        " return d.getAttribute(a).split(' ').map(function (id) {"
-        "  return document.getElementById(id).textContent; }).join(' '); };"
-        "return [d.getAttribute('role'), text('aria-labelledby'), text('aria-describedby')];")
-    if told != ["alertdialog", "You played column 2, row 8, down; the computer answered at "
-                "column 1, row 9, down. I win", "I'm sorry but I win File, New Game starts again."]:
-        fail(f"the win alert says {told}")
+        "var d = document.getElementById('win');"
+        "return [d.getAttribute('aria-labelledby').split(' ').map(function (id) {"
+        "  return document.getElementById(id).textContent; }).join(' '),"
+        " document.getElementById('win-next').textContent];")
+    if told != ["You played column 2, row 8, down; the computer answered at column 1, row 9, "
+                "down. I win", "Enter closes this message; then File, New Game starts again."]:
+        fail(f"the win message says {told}")
     # A reload with the message up gives it back, with its words.
     driver.refresh()
     wait_for("the board", lambda: driver.execute_script(
@@ -309,14 +309,14 @@ def check_dialogs(driver):
     wait_for("the win message after the reload", lambda: driver.execute_script(
         "return document.getElementById('win').open"))
     if driver.execute_script("return document.getElementById('win-news').textContent") != \
-            told[1][:-len(" I win")]:
+            told[0][:-len(" I win")]:
         fail("after a reload the win message lost the winning move's words")
-    # A click on the board beside the message leaves the focus on OK, and Enter closes it.
-    wait_for("OK to have the focus", lambda: active(driver) == "win-ok")
+    # A click on the board beside the message leaves the focus on it, and Enter closes it.
+    wait_for("the message to have the focus", lambda: active(driver) == "win")
     mouse(driver, "mousePressed", 10, 280, "left", 1)
     mouse(driver, "mouseReleased", 10, 280, "left", 0)
-    if active(driver) != "win-ok":
-        fail(f"a click on the board moved the focus from OK to {active(driver)!r}")
+    if active(driver) != "win":
+        fail(f"a click on the board moved the focus from the message to {active(driver)!r}")
     for kind, text in (("keyDown", "\r"), ("keyUp", "")):
         driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
             "type": kind, "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13,
@@ -334,13 +334,14 @@ def check_dialogs(driver):
         " d.querySelector('#label2').textContent, a.textContent, a.getAttribute('href'),"
         " a.getAttribute('target'), a.getAttribute('rel'), document.activeElement.id];")
     if about[:3] != ["About", "Product Name: Veltor", f"Version {os.environ['VELTOR_VERSION']}"] \
-            or about[5:] != ["_blank", "noopener", "about-ok"] or about[3] not in about[4]:
+            or about[5:] != ["_blank", "noopener", "about-dialog"] or about[3] not in about[4]:
         fail(f"the About dialog shows {about}")
-    # A screen reader reads the description as the dialog opens: the version and the link's
-    # host, as on the desktop.
-    said = " ".join(described(driver, "about-dialog").split())
+    # A screen reader reads it whole as it opens: the first label, then the version and the
+    # home page in the desktop's sentence, then the link.
+    said = driver.execute_script(
+        "return document.querySelector('#about-dialog [data-text=\"about-told\"]').textContent")
     if said != f"Version {os.environ['VELTOR_VERSION']}. Home page: {about[3]}.":
-        fail(f"the About dialog's description is {said!r}")
+        fail(f"the About dialog tells {said!r}")
     driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
         "type": "rawKeyDown", "key": "Escape", "windowsVirtualKeyCode": 27})
     driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
@@ -568,11 +569,15 @@ def check_inputs(origin):
             time.sleep(0.1)
         if not driver.execute_script("return document.getElementById('about-dialog').open"):
             fail("Escape closed the About dialog")
-        press_key(driver, "Tab", 9, modifiers=8)
+        # The dialog itself has the focus as it opens; Tab reaches the link, then Ok.
+        press_key(driver, "Tab", 9)
         if driver.execute_script("return document.activeElement.tagName") != "A":
-            fail(f"Shift+Tab in About gave the focus to {active(driver)!r}, not the link")
+            fail(f"Tab in About gave the focus to {active(driver)!r}, not the link")
+        press_key(driver, "Tab", 9)
+        if active(driver) != "about-ok":
+            fail(f"a second Tab in About gave the focus to {active(driver)!r}, not Ok")
         driver.execute_script("document.getElementById('about-ok').click()")
-        print("About: Escape three times leaves it open; Shift+Tab reaches the link")
+        print("About: Escape three times leaves it open; Tab reaches the link, then Ok")
 
 
 # The mark's bars over `board` (the canvas's pixels) at `k` device pixels per board pixel:
@@ -587,10 +592,10 @@ def with_mark(board, n, k):
     return shown
 
 
-# What the live region says last, while the cursor shows.
+# What the board's description says last, while the cursor shows.
 def cursor(driver):
     said = driver.execute_script(
-        "return _veltor_cursor_shown() ? document.getElementById('board-status').textContent"
+        "return _veltor_cursor_shown() ? document.getElementById('board-cell').textContent"
         " : null")
     return said.strip() if said is not None else None
 

@@ -5,8 +5,9 @@
 
   var LONG_PRESS = 500;  // ms: a touch held longer plays nothing
 
-  var board, mark, status, frame, context, markContext;
+  var board, mark, description, frame, context, markContext;
   var drawn, drawnContext;  // the board as drawn, one pixel per board pixel
+  var WON = 2;  // the outcome of a press or key with which the computer has won
   var scale = 0;
   var told = false;  // alternates, so that the same words twice are told twice
   var markBox = [0, 0, 0, 0];  // the mark's device box, as last drawn
@@ -20,7 +21,9 @@
 
   // What an input answered, at `at` (its layout is given in veltor_web.cpp): what it drew
   // goes on the canvas, and only that, the cursor's mark over it, and its words to a screen
-  // reader. Gives the outcome and the words.
+  // reader, as the board's description, which a screen reader says when it changes and when
+  // the focus arrives (the page's one channel for them: a live region would be a second, and
+  // a slower one). Gives the outcome and the words.
   function show(at) {
     var a = new Int32Array(HEAPU8.buffer, at, 12);
     var outcome = a[0];
@@ -33,11 +36,30 @@
     }
     drawMark(a[6], [a[7], a[8], a[9], a[10]]);
     var words = UTF8ToString(a[11]);
-    if (words) {
-      told = !told;
-      status.textContent = words + (told ? "" : "\u00a0");
+    if (words && outcome !== WON) {  // the win message tells the move that won, first
+      describe(words);
     }
     return { outcome: outcome, words: words };
+  }
+
+  // The same words twice are told twice: they alternate a trailing no-break space.
+  var descriptions = 0;  // counts them, so that a cell's words never replace later news
+  function describe(words) {
+    descriptions += 1;
+    told = !told;
+    description.textContent = words + (told ? "" : "\u00a0");
+  }
+
+  function afterTwoFrames(then) {
+    window.requestAnimationFrame(function () { window.requestAnimationFrame(then); });
+  }
+
+  // Arriving at the board tells the cell: while the board has no focus its description is
+  // the focused cell's words.
+  function describeCell() {
+    if (document.activeElement !== board) {
+      describe(UTF8ToString(_veltor_cell()));
+    }
   }
 
   // Device pixels per CSS pixel. WebKit keeps devicePixelRatio at the screen's scale under
@@ -152,7 +174,6 @@
     query.addEventListener("change", function () { fit(); watchRatio(); }, { once: true });
   }
 
-  var WON = 2;  // the outcome of a press or key with which the computer has won
 
   // An input from the player, answered at `at`: shown, kept for a reload, and the win told.
   function take(at) {
@@ -191,7 +212,7 @@
     var fingers = 0;
     board.addEventListener("pointerdown", function (event) {
       event.preventDefault();
-      board.focus();
+      VeltorPage.board.focus();
       var at = boardPixel(event);
       if (!at) {
         return;
@@ -246,14 +267,25 @@
       VeltorPage.writeText(event.key);
       _veltor_key_up();
     });
-    board.addEventListener("blur", function () { _veltor_board_left(); });
+    // The cell's words become the description once the focus has gone elsewhere, in a
+    // later frame than the focus's change, so that a screen reader whose focus has not yet
+    // left the board does not tell them.
+    board.addEventListener("blur", function () {
+      _veltor_board_left();
+      var before = descriptions;
+      afterTwoFrames(function () {
+        if (descriptions === before) {
+          describeCell();
+        }
+      });
+    });
 
     // A press anywhere in the game's frame or on the page around it, but on a control or in a
     // dialog, leaves the focus on the board.
     document.addEventListener("mousedown", function (event) {
       if (!event.target.closest("button, a, dialog")) {
         event.preventDefault();
-        board.focus();
+        VeltorPage.board.focus();
       }
     });
     // Whether the keyboard or a pointer was used last, for the focus ring.
@@ -271,7 +303,7 @@
     start: function () {
       board = document.getElementById("board");
       mark = document.getElementById("mark");
-      status = document.getElementById("board-status");
+      description = document.getElementById("board-cell");
       frame = document.querySelector(".window");
       context = board.getContext("2d", { alpha: false });
       markContext = mark.getContext("2d");
@@ -289,9 +321,15 @@
       return true;
     },
     show: show,
-    focus: function () { board.focus(); },
+    // Arriving at the board tells the cell, which became its description as it lost the
+    // focus (or tells the start's news).
+    focus: function () {
+      board.focus();
+    },
+    // File > New Game from a menu item that has the focus, which comes back to the board.
     newGame: function () {
       take(_veltor_new_game());
+      board.focus();
     }
   };
 })();

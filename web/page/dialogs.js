@@ -31,6 +31,14 @@
       about.addEventListener("cancel", function (event) { event.preventDefault(); });
       [win, about].forEach(function (dialog) {
         dialog.addEventListener("keydown", function (event) {
+          // The dialog itself has the focus as it opens, so that a screen reader reads it
+          // whole; Enter and Space there press its button.
+          if (event.target === dialog && (event.key === "Enter" || event.key === " ") &&
+              !event.repeat) {
+            event.preventDefault();
+            dialog.querySelector(".buttons button").click();
+            return;
+          }
           if (dialog === about) {
             aboutKey(event);
           }
@@ -63,14 +71,14 @@
           if (!win.open) {
             win.showModal();
           }
-          document.getElementById("win-ok").focus();
+          win.focus();
         }, 0);
       });
     },
 
     showAbout: function () {
       about.showModal();
-      document.getElementById("about-ok").focus();
+      about.focus();
     }
   };
 })();

@@ -1,6 +1,7 @@
 // The menu bar: a click or Alt and the title's letter opens a menu; the arrows move between
 // titles and items; Escape closes it and gives the board the focus; Tab, a click on an item
-// or anywhere else closes it.
+// or anywhere else closes it. The focus leaves an item before its menu closes: a screen
+// reader does not follow the focus from an item that has gone.
 (function () {
   "use strict";
 
@@ -50,8 +51,8 @@
       } else if (event.key === "ArrowDown" && document.activeElement === title) {
         openMenuAt(index);
       } else if (event.key === "Escape") {
-        closeMenus();
         VeltorPage.board.focus();
+        closeMenus();
       } else if (event.key === "Tab") {
         closeMenus();
         return;
@@ -90,13 +91,12 @@
         }
       });
       document.getElementById("new-game").addEventListener("click", function () {
-        closeMenus();
         VeltorPage.board.newGame();
-        VeltorPage.board.focus();
+        closeMenus();
       });
       document.getElementById("about").addEventListener("click", function () {
-        closeMenus();
         VeltorPage.dialogs.showAbout();
+        closeMenus();
       });
     }
   };

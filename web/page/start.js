@@ -92,6 +92,14 @@ var VeltorPage = {};
     return marked ? marked[1].toLowerCase() : "";
   };
 
+  function whenLoaded(then) {
+    if (document.readyState === "complete") {
+      then();
+    } else {
+      window.addEventListener("load", then, { once: true });
+    }
+  }
+
   Module["onRuntimeInitialized"] = function () {
     showTexts();
     var board = VeltorPage.board;
@@ -126,8 +134,13 @@ var VeltorPage = {};
         // Without it the page still plays; it only does not load offline.
       });
     }
-    board.focus();
-    document.body.dataset.ready = "true";
     document.body.dataset.readyAt = String(performance.now());
+    // The board takes the focus once the page has loaded, with the opening as its
+    // description: a screen reader tells a focus that comes while the page loads only as
+    // part of the page, or not at all.
+    whenLoaded(function () {
+      board.focus();
+      document.body.dataset.ready = "true";
+    });
   };
 })();

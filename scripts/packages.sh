@@ -36,6 +36,12 @@ ensure_ninja_tree() {
     fi
 }
 
+# Configures a preset, showing of its output only the lines that name the test groups left out
+# for want of a tool (and any error).
+configure() {
+    cmake --preset "$1" | { grep -E '^-- Tests left out' || true; }
+}
+
 # Qt wants a private runtime directory; a session without one (CI, ssh) gets a fresh one.
 ensure_runtime_dir() {
     if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then

@@ -97,9 +97,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(data)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    # A browser opens several connections at once, and its service worker as many again: a
+    # backlog of 5 made the rest wait a second for a retry.
+    request_queue_size = 64
+
+
 def server(site, port=0, base="/"):
     handler = functools.partial(Handler, site=site, base=base)
-    return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    return Server(("127.0.0.1", port), handler)
 
 
 if __name__ == "__main__":

@@ -81,6 +81,30 @@ def wait_for(what, probe, seconds=20):
     fail(f"timed out waiting for {what}")
 
 
+# Until the page's service worker controls it; fails with the reason when the worker's
+# install failed (it then goes redundant) or it never registered.
+def controlled(driver):
+    driver.set_script_timeout(120)
+    said = driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        if (navigator.serviceWorker.controller) { done("controlled"); return; }
+        navigator.serviceWorker.addEventListener("controllerchange", function () {
+          done("controlled");
+        });
+        navigator.serviceWorker.getRegistration().then(function (registration) {
+          if (!registration) { done("no registration"); return; }
+          [registration.installing, registration.waiting].forEach(function (worker) {
+            if (worker) {
+              worker.addEventListener("statechange", function () {
+                if (worker.state === "redundant") { done("its install failed"); }
+              });
+            }
+          });
+        });""")
+    if said != "controlled":
+        fail(f"the service worker does not control the page: {said}")
+
+
 def open_page(driver, address):
     driver.get(address)
     wait_for("the board", lambda: driver.execute_script("return document.body.dataset.ready"))
@@ -722,8 +746,7 @@ def check_reload(origin):
         print("reload and back keep the game; a fresh visit starts a new one")
 
         # Offline, after the visit: the page comes from its service worker and plays.
-        wait_for("the service worker", lambda: driver.execute_script(
-            "return !!navigator.serviceWorker.controller"))
+        controlled(driver)
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1,
@@ -750,8 +773,7 @@ def check_update(site):
         driver = browser(1, profile)
         try:
             open_page(driver, origin + "/")
-            wait_for("the service worker", lambda: driver.execute_script(
-                "return !!navigator.serviceWorker.controller"))
+            controlled(driver)
             first = driver.execute_script("return caches.keys()")
             with open(os.path.join(here, "veltor.css"), "a") as css:
                 css.write("\nbody { background: rgb(1, 2, 3); }\n")

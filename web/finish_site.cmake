@@ -29,3 +29,17 @@ foreach(file IN LISTS VELTOR_SITE_FILES ITEMS veltor-sw.js)
         message(FATAL_ERROR "gzip could not compress ${file}")
     endif()
 endforeach()
+
+# What a first visit downloads before the board shows, as a browser that takes brotli gets it:
+# the page, its style sheet, script, WebAssembly and icon. Written beside the folder, for the
+# test that holds the README's figure to it.
+set(page_bytes 0)
+foreach(file index.html veltor.css veltor.js veltor.wasm veltor.svg)
+    file(SIZE ${SITE}/${file}.br size)
+    math(EXPR page_bytes "${page_bytes} + ${size}")
+endforeach()
+math(EXPR page_tenths "(${page_bytes} + 50) / 100")
+math(EXPR page_kb "${page_tenths} / 10")
+math(EXPR page_kb_tenth "${page_tenths} % 10")
+message(STATUS "The page: ${page_bytes} bytes (${page_kb}.${page_kb_tenth} kB) with brotli")
+file(WRITE ${SITE}.size "${page_bytes}\n")

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     const auto application = StartApplication(argc, argv);
     ProgramWindows windows;
     CheckWindowFits(windows.veltor());
+    CheckMemoryForIcon(windows.veltor());
     windows.veltor().show();
     const int status = QApplication::exec();
     EndingNormally();

@@ -2,12 +2,18 @@
 
 #include "app/session_checks/session_variables.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -110,6 +116,26 @@ void CheckScreenScale() {
         std::snprintf(what, sizeof what, "the screen's scale %g (%s)", scale,
                       ScaleSettings().c_str());
         Refuse(what, 1);
+    }
+}
+
+// The icon's images at the screen's scale, and the list of them all that Qt builds, with room
+// for that list's growth, are asked for at once, and given back at once.
+void CheckMemoryForIcon(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    std::size_t images = 0;
+    std::size_t largest = 0;
+    for (const QSize& size : QApplication::windowIcon().availableSizes()) {
+        const auto side = static_cast<std::size_t>(std::ceil(size.width() * ratio));
+        images += side * side * 4;
+        largest = std::max(largest, side * side * 4);
+    }
+    const std::unique_ptr<char[]> room(new (std::nothrow) char[2 * images + 2 * largest + 1]);
+    if (!room) {
+        std::fprintf(stderr, "veltor: not enough memory for the window's icon at scale %g\n",
+                     ratio);
+        std::_Exit(EXIT_FAILURE);
     }
 }
 

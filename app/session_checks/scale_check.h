@@ -19,5 +19,11 @@ void CheckScreenScale();
 // naming the scale settings and status 1.
 void CheckWindowFits(const QWidget& window);
 
+// Before the game window shows: Qt sends the window system the program's icon at every size
+// it offers, at the screen's scale, and does not check that the memory for them was there (it
+// would write through a null pointer). Short of that memory the program ends with one line
+// and status 1 instead.
+void CheckMemoryForIcon(const QWidget& window);
+
 inline constexpr double kSmallestScale = 0.25;
 inline constexpr double kLargestScale = 16;

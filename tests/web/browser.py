@@ -93,12 +93,13 @@ def controlled(driver):
         });
         navigator.serviceWorker.getRegistration().then(function (registration) {
           if (!registration) { done("no registration"); return; }
-          [registration.installing, registration.waiting].forEach(function (worker) {
-            if (worker) {
-              worker.addEventListener("statechange", function () {
-                if (worker.state === "redundant") { done("its install failed"); }
-              });
-            }
+          var coming = [registration.installing, registration.waiting, registration.active]
+              .filter(function (worker) { return worker && worker.state !== "redundant"; });
+          if (coming.length === 0) { done("its install failed"); return; }
+          coming.forEach(function (worker) {
+            worker.addEventListener("statechange", function () {
+              if (worker.state === "redundant") { done("its install failed"); }
+            });
           });
         });""")
     if said != "controlled":

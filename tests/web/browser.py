@@ -82,7 +82,9 @@ def wait_for(what, probe, seconds=20):
 
 
 # Until the page's service worker controls it; fails with the reason when the worker's
-# install failed (it then goes redundant) or it never registered.
+# install failed (it then goes redundant) or it never registered. The page's own registration
+# is awaited: a registration looked up while its script is still being fetched has no worker
+# yet, which is not a failure.
 def controlled(driver):
     driver.set_script_timeout(120)
     said = driver.execute_async_script("""
@@ -91,8 +93,8 @@ def controlled(driver):
         navigator.serviceWorker.addEventListener("controllerchange", function () {
           done("controlled");
         });
-        navigator.serviceWorker.getRegistration().then(function (registration) {
-          if (!registration) { done("no registration"); return; }
+        if (!VeltorPage.registration) { done("the page did not register it"); return; }
+        VeltorPage.registration.then(function (registration) {
           var coming = [registration.installing, registration.waiting, registration.active]
               .filter(function (worker) { return worker && worker.state !== "redundant"; });
           if (coming.length === 0) { done("its install failed"); return; }
@@ -101,7 +103,7 @@ def controlled(driver):
               if (worker.state === "redundant") { done("its install failed"); }
             });
           });
-        });""")
+        }, function (error) { done("it did not register: " + error); });""")
     if said != "controlled":
         fail(f"the service worker does not control the page: {said}")
 

@@ -121,7 +121,10 @@ var VeltorPage = {};
     }
     if ("serviceWorker" in navigator) {
       var updating = !!navigator.serviceWorker.controller;
-      navigator.serviceWorker.register("veltor-sw.js").then(function (registration) {
+      // Kept, so that whoever waits for the worker knows when its install has begun, or why
+      // it never will: until then the registration has no worker at all.
+      VeltorPage.registration = navigator.serviceWorker.register("veltor-sw.js");
+      VeltorPage.registration.then(function (registration) {
         registration.addEventListener("updatefound", function () {
           var worker = registration.installing;
           worker.addEventListener("statechange", function () {

@@ -5,8 +5,8 @@
 
 Run under an X server of the test's own (xvfb-run). Serves SITE_DIR with the page's own
 server and opens it in a WebKitGTK view of the test's own (WebKit2 4.1 through PyGObject,
-ephemeral, so nothing is kept between rows), at each zoom from 50 % to 300 % and at GDK_SCALE
-1 and 2: the canvas holds the desktop's fresh board (REFERENCE_DIR/fresh.png) spread by the
+each row with nothing kept from another), at each zoom from 50 % to 300 % and at GDK_SCALE
+1 and 2, private and with storage kept on disk as a browser keeps it: the canvas holds the desktop's fresh board (REFERENCE_DIR/fresh.png) spread by the
 whole scale the page chose, shown one canvas pixel to one device pixel on whole device
 pixels; in a window too small for it, the game window starts inside the page, where
 scrolling reaches it; a click through the X server on position 12's crossing point plays it;
@@ -20,6 +20,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 
 import gi
 
@@ -56,12 +57,22 @@ return {ready: ready, failed: !!document.body.dataset.failed,
 class View:
     """A window holding one ephemeral web view, at the screen's top-left corner."""
 
-    def __init__(self, width, height, zoom):
+    def __init__(self, width, height, zoom, profile=None):
         scripts = WebKit2.UserContentManager()
         scripts.add_script(WebKit2.UserScript(
             CATCH_ERRORS, WebKit2.UserContentInjectedFrames.TOP_FRAME,
             WebKit2.UserScriptInjectionTime.START, None, None))
-        self.view = WebKit2.WebView(user_content_manager=scripts, is_ephemeral=True)
+        self.data = None
+        if profile:
+            # Storage kept on disk, as a browser keeps it: the page's first visit then loads
+            # in another order than in a private view.
+            self.data = WebKit2.WebsiteDataManager(
+                base_data_directory=os.path.join(profile, "data"),
+                base_cache_directory=os.path.join(profile, "cache"))
+            context = WebKit2.WebContext.new_with_website_data_manager(self.data)
+            self.view = WebKit2.WebView(web_context=context, user_content_manager=scripts)
+        else:
+            self.view = WebKit2.WebView(user_content_manager=scripts, is_ephemeral=True)
         self.view.set_zoom_level(zoom)
         self.window = Gtk.Window()
         self.window.set_decorated(False)
@@ -70,7 +81,15 @@ class View:
         self.window.add(self.view)
         self.window.show_all()
 
+    # A kept profile's stores are still being written after the page is done (the service
+    # worker's registration and its cache): they are cleared, and so done with, before the
+    # profile's folder goes.
     def close(self):
+        if self.data is not None:
+            cleared = {}
+            self.data.clear(WebKit2.WebsiteDataTypes.ALL, 0, None,
+                            lambda data, result: cleared.update(done=data.clear_finish(result)))
+            until(lambda: "done" in cleared, 10, "the profile's stores to be cleared")
         self.window.destroy()
         spin(0.1)
 
@@ -99,13 +118,15 @@ class View:
         return seen
 
 
+# A view for the block, private or with a fresh profile on disk, closed however it ends.
 @contextlib.contextmanager
-def opened_view(width, height, zoom):
-    view = View(width, height, zoom)
-    try:
-        yield view
-    finally:
-        view.close()
+def opened_view(width, height, zoom, kept=False):
+    with tempfile.TemporaryDirectory() as profile:
+        view = View(width, height, zoom, profile if kept else None)
+        try:
+            yield view
+        finally:
+            view.close()
 
 
 def finished(view, result):
@@ -172,9 +193,11 @@ def main():
     server = browser.start_server(site)
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     try:
-        for zoom in (0.5, 0.75, 1.25, 1.5, 2, 3):
-            what = f"WebKitGTK at zoom {zoom:.0%}, GDK_SCALE {scale}"
-            with opened_view(700, 700, zoom) as view:
+        for kept, zoom in [(kept, zoom) for kept in (False, True)
+                           for zoom in (0.5, 0.75, 1.25, 1.5, 2, 3)]:
+            what = (f"WebKitGTK at zoom {zoom:.0%}, GDK_SCALE {scale}, "
+                    f"{'storage on disk' if kept else 'private'}")
+            with opened_view(700, 700, zoom, kept) as view:
                 seen = view.open(origin + "/")
                 ratio = zoom * scale
                 k = check_board(seen, ratio, fresh, what)

@@ -109,10 +109,11 @@
     mark.style.height = markBox[3] / ratio + "px";
   }
 
-  // The page's padding as the style sheet gives it, read before the page first fits.
-  var padding = null;
+  // The page's padding as the style sheet gives it: read while the page has it, and kept
+  // for the fits made while it has yielded.
+  var padding = [0, 0];
   function pagePadding() {
-    if (padding === null) {
+    if (!document.body.classList.contains("bare")) {
       var style = getComputedStyle(document.body);
       padding = [parseFloat(style.paddingLeft) + parseFloat(style.paddingRight),
                  parseFloat(style.paddingTop) + parseFloat(style.paddingBottom)];
@@ -296,6 +297,14 @@
     }, true);
     window.addEventListener("resize", fit);
     watchRatio();
+    // The window's frame changes size when what the fit measures does: the style sheet
+    // applied after the start (WebKit may run the page's script before, on a first visit with
+    // storage kept on disk), a font that arrives, a menu bar that wraps. Its observer runs
+    // after layout and before paint, so the frame painted is the fitted one; a fit that keeps
+    // the scale leaves the size as it was, which ends the round.
+    if (typeof ResizeObserver === "function") {
+      new ResizeObserver(fit).observe(frame);
+    }
   }
 
   VeltorPage.board = {

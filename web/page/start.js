@@ -100,7 +100,32 @@ var VeltorPage = {};
     }
   }
 
+  // The board's fit measures the window around it, which the style sheet lays out. WebKit
+  // may run the page's script before the sheet has applied (a first visit with storage kept
+  // on disk), so the game starts when the sheet is there, or when the page has loaded
+  // without it.
+  function whenStyled(then) {
+    var sheet = document.querySelector('link[rel="stylesheet"]');
+    if (!sheet || sheet.sheet || document.readyState === "complete") {
+      then();
+      return;
+    }
+    var once = function () {
+      sheet.removeEventListener("load", once);
+      sheet.removeEventListener("error", once);
+      window.removeEventListener("load", once);
+      then();
+    };
+    sheet.addEventListener("load", once);
+    sheet.addEventListener("error", once);
+    window.addEventListener("load", once);
+  }
+
   Module["onRuntimeInitialized"] = function () {
+    whenStyled(startGame);
+  };
+
+  function startGame() {
     showTexts();
     var board = VeltorPage.board;
     if (!board.start()) {
@@ -145,5 +170,5 @@ var VeltorPage = {};
       board.focus();
       document.body.dataset.ready = "true";
     });
-  };
+  }
 })();

@@ -3,8 +3,10 @@
 // edition's test to compare against. VELTOR_WEB_REFERENCE names the folder written to.
 #include <QAccessible>
 #include <QDir>
+#include <QApplication>
 #include <QExposeEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -62,6 +64,26 @@ QString AboutHeard(TVeltor& window) {
     return heard;
 }
 
+// The win message the next event opens is closed with its OK from a timer, as the player
+// would close it: what a screen reader reads of it beside the move, its title and its
+// description. The message is modal, so the timer is set before the event. What the board
+// then says as the focus comes back is heard as after any event.
+void CloseWinMessageSoon(QObject* owner, QString& heard) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &heard] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        heard = QStringLiteral("Win: ") + box->windowTitle() + QStringLiteral(" | ") +
+                box->accessibleDescription();
+        timer->stop();
+        timer->deleteLater();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer->start(0);
+}
+
 }  // namespace
 
 class TestWebReference : public QObject {
@@ -97,8 +119,14 @@ class TestWebReference : public QObject {
             }
         };
         hear();
-        for (const QString& event : events.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList all = events.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        QString win;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const QString& event = all[i];
             const QStringList words = event.simplified().split(QLatin1Char(' '));
+            if (all.value(i + 1).trimmed() == QLatin1String("w")) {
+                CloseWinMessageSoon(&window, win);
+            }
             const QPoint at =
                 words.size() >= 3 ? QPoint(words[1].toInt(), words[2].toInt()) : QPoint();
             if (words[0] == QLatin1String("m")) {
@@ -116,6 +144,11 @@ class TestWebReference : public QObject {
                 heard << AboutHeard(window);
                 // The offscreen platform activates no window when a dialog closes, as a window
                 // system would.
+                window.activateWindow();
+                QVERIFY(QTest::qWaitFor([&window] { return window.PaintBox1->hasFocus(); }));
+            } else if (words[0] == QLatin1String("w")) {
+                QVERIFY2(!win.isEmpty(), "no win message came");
+                heard << win;
                 window.activateWindow();
                 QVERIFY(QTest::qWaitFor([&window] { return window.PaintBox1->hasFocus(); }));
             } else if (words[0] == QLatin1String("r")) {

@@ -12,7 +12,7 @@
 //   veltor_text()              a buffer for a text from the page, of veltor_text_room() bytes
 //   veltor_position_at(x, y)   the position under a board pixel, 0 for none (a touch's target)
 //   veltor_cursor_shown()      1 while the keyboard cursor is shown
-//   veltor_cell()              the words of the focused cell, for the board's description
+//   veltor_cell()              what the board's arrival tells, for its description
 //   veltor_about_key()         what the key named in the text does in About: 0 nothing, 1 it
 //                              presses the focused button, 2 it is the controls'
 //   veltor_save()              the game as a line of text, for the page's storage
@@ -360,9 +360,14 @@ EMSCRIPTEN_KEEPALIVE int veltor_about_key() {
     return 2;
 }
 
-// The focused cell's words, for the board's description.
+// What the board's arrival tells, for its description while it has no focus: what waited
+// to be told, or the focused cell's words. Taken, as the desktop's arrival takes it, so that
+// the next key does not tell it again.
 EMSCRIPTEN_KEEPALIVE const char* veltor_cell() {
-    cell = view::DescribeCursor();
+    cell = view::TakeAnnouncement();
+    if (cell.empty()) {
+        cell = view::DescribeCursor();
+    }
     return cell.c_str();
 }
 

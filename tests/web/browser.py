@@ -215,14 +215,31 @@ def held_key(driver, name, repeats):
 # What a screen reader is told as About opens, its name and the version's sentence, as the
 # desktop test writes them; the dialog is opened from the menu and closed with its button.
 def about_heard(driver):
-    return driver.execute_script(
+    return [driver.execute_script(
         "document.querySelectorAll('.menu .title')[1].click();"
         "document.getElementById('about').click();"
         "var d = document.getElementById('about-dialog');"
         "var heard = 'About: ' + document.getElementById(d.getAttribute('aria-labelledby'))"
         " .textContent + ' | ' + d.querySelector('[data-text=\"about-told\"]').textContent;"
         "document.getElementById('about-ok').click();"
-        "return heard;")
+        "return heard;")]
+
+
+# The win message the last event opened, as a screen reader reads it: the move that won, then
+# its title and what to do next; then closed with its OK, a few frames after it opened, as a
+# player would.
+def win_heard(driver):
+    wait_for("the win message", lambda: driver.execute_script(
+        "return document.getElementById('win').open"))
+    driver.execute_async_script(
+        "var done = arguments[arguments.length - 1];"
+        "requestAnimationFrame(function () { requestAnimationFrame(function () {"
+        " requestAnimationFrame(function () { done(); }); }); });")
+    move, title, after = driver.execute_script(
+        "return ['win-news', 'win-caption', 'win-next'].map(function (id) {"
+        " return document.getElementById(id).textContent; });")
+    driver.execute_script("document.getElementById('win-ok').click()")
+    return ([move] if move else []) + [f"Win: {title} | {after}"]
 
 
 # Plays the events; gives the words a screen reader heard on the way: the board's
@@ -249,8 +266,8 @@ def play(driver, events):
         elif words[0] == "n":
             driver.execute_script("document.querySelector('.menu .title').click();"
                                   "document.getElementById('new-game').click();")
-        elif words[0] == "a":
-            heard.append(about_heard(driver))
+        elif words[0] in ("a", "w"):
+            heard.extend(about_heard(driver) if words[0] == "a" else win_heard(driver))
             # The board's arrival tells the cell, as the desktop's focus does: not news.
             wait_for("the board to have the focus", lambda: driver.execute_script(status)[1])
             last = driver.execute_script(status)[0]

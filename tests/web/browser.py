@@ -681,8 +681,9 @@ def check_keys(origin):
         driver.execute_script("document.querySelector('.menu .title').click()")
         driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
             "type": "keyDown", "key": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"})
-        if active(driver) != "board" or humans(driver):
-            fail(f"Enter on New Game left the focus on {active(driver)!r}, {humans(driver)}")
+        wait_for("the board to have the focus after New Game", lambda: active(driver) == "board")
+        if humans(driver):
+            fail(f"Enter on New Game played {humans(driver)}")
         shown = driver.execute_script("return _veltor_cursor_shown()")
         for _ in range(3):
             key_event(driver, "enter", "rawKeyDown", repeat=True)

@@ -335,10 +335,17 @@
     focus: function () {
       board.focus();
     },
-    // File > New Game from a menu item that has the focus, which comes back to the board.
-    newGame: function () {
+    // File > New Game from a menu item that has the focus, which comes back to the board; then
+    // `done`. The new game's words become the description while the item still has the focus,
+    // and the focus comes two frames later: a screen reader speaks a change of the focused
+    // board's description, and Chromium may tell this one after a focus that came with it,
+    // which had already said it.
+    newGame: function (done) {
       take(_veltor_new_game());
-      board.focus();
+      afterTwoFrames(function () {
+        board.focus();
+        done();
+      });
     }
   };
 })();

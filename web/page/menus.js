@@ -42,6 +42,11 @@
       event.stopPropagation();
     });
     menu.addEventListener("keydown", function (event) {
+      // A held key picks an item once: New Game keeps its item focused for two frames.
+      if (event.repeat && event.target.closest(".items")) {
+        event.preventDefault();
+        return;
+      }
       var items = Array.prototype.slice.call(menu.querySelectorAll(".items button"));
       var at = items.indexOf(document.activeElement);
       if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
@@ -91,8 +96,7 @@
         }
       });
       document.getElementById("new-game").addEventListener("click", function () {
-        VeltorPage.board.newGame();
-        closeMenus();
+        VeltorPage.board.newGame(closeMenus);
       });
       document.getElementById("about").addEventListener("click", function () {
         VeltorPage.dialogs.showAbout();

@@ -45,8 +45,6 @@ var VeltorPage = {};
     VeltorPage.trouble("Veltor stopped: the browser could not give it what it needs (memory, " +
                        "or its files). Reload the page to start again.");
   };
-  // The window shows once the script runs, so a page without scripts shows only its message.
-  document.querySelector(".window").hidden = false;
 
   // A page that cannot start may have been given a broken copy by the service worker: its
   // caches and the worker go first, so that the reload the message asks for fetches anew.
@@ -125,7 +123,11 @@ var VeltorPage = {};
     whenStyled(startGame);
   };
 
+  // The window shows once the game starts, so a page without scripts shows only its message,
+  // and a screen reader meets the window's texts and the board's first words as they are:
+  // Chromium tells changes to them late, after the board's focus, and they were heard twice.
   function startGame() {
+    document.querySelector(".window").hidden = false;
     showTexts();
     var board = VeltorPage.board;
     if (!board.start()) {

@@ -2,8 +2,8 @@
 // writes what it ends with (the board as PNG, the owner of every position) for the web
 // edition's test to compare against. VELTOR_WEB_REFERENCE names the folder written to.
 #include <QAccessible>
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QExposeEvent>
 #include <QFile>
 #include <QMessageBox>

@@ -10,6 +10,7 @@
 #include "app/paint_box.h"
 #include "game/lattice.h"
 #include "view/board_painting.h"
+#include "view/hit_test.h"
 #include "view/input.h"
 #include "view/words.h"
 
@@ -100,6 +101,12 @@ class BoardAccessible final : public QAccessibleWidget {
     }
     QAccessibleInterface* focusChild() const override {
         return widget()->hasFocus() ? Cell(view::FocusPosition()) : nullptr;
+    }
+    // The cell under a point of the screen, which a screen reader's mouse review reads.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+        const int n = view::PositionAt(at.x(), at.y());
+        return n != 0 ? Cell(n) : nullptr;
     }
 
     // Position n's cell, made anew when what it holds has changed.

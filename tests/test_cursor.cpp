@@ -142,8 +142,14 @@ class TestCursor : public QObject {
             << "p"
             << "You played column 5, row 3, across; the computer answered at column 4, row 4, "
                "across.";
-        QTest::newRow("the pointer on another cell")
+        // A screen reader's mouse review reads the cell under the pointer; the game's words
+        // would queue behind it.
+        QTest::newRow("the pointer on another cell tells nothing")
             << "m"
+            << "New game; the computer opened at column 1, row 1, down. Column 5, row 5: free; "
+               "your link would go across.";
+        QTest::newRow("the first key after the pointer shows the cursor there")
+            << "mR"
             << "Column 7, row 3: free; your link would go across.";
         QTest::newRow("the summary")
             << "S"

@@ -149,11 +149,15 @@ void PaintBoard(Canvas& canvas) {
     }
 }
 
+// The pointer's cell is not told: a screen reader tells what is under the pointer itself
+// (its mouse review), cutting the last cell off; a screen reader never cuts off words that
+// come from the program, so a sweep would queue every cell it crossed.
 void MovePointer(Canvas& canvas, int X, int Y) {
     NextInput(false);
     CursorShown = false;
     CursorColumn = -1;
     PaintBox1MouseMove(canvas, X, Y);
+    announcedPosition = FocusPosition();
 }
 
 PressOutcome PressPointer(Canvas& canvas, int X, int Y) {

@@ -8,6 +8,7 @@ In an Orca session of the test's own (screen_reader.py) starts the program, then
 of a table sends keys and waits for the words Orca must speak, in order.
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -16,38 +17,62 @@ import gi
 gi.require_version("Atspi", "2.0")
 from keys import chord, key  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
-from screen_reader import fail, orca_session, spoken, start, stop, wait_for_words  # noqa: E402
+from screen_reader import (fail, orca_session, spoken, start, stop,  # noqa: E402
+                           wait_for_words, wait_until_idle)
 
 
-# True once the program's board is on the accessibility bus: from then on Qt tells the
-# screen reader of every change. Qt turns it on when it learns a screen reader runs, which
+# The program's board on the accessibility bus, or None. Once it is there Qt tells the
+# screen reader of every change; Qt turns it on when it learns a screen reader runs, which
 # can be after the window first shows.
-def board_on_bus(pid):
+def the_board(pid):
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is not None and app.get_process_id() == pid:
             for j in range(app.get_child_count()):
-                window = app.get_child_at_index(j)
-                if window is not None and find_named(window, "Board"):
-                    return True
-    return False
+                board = find_named(app.get_child_at_index(j), "Board")
+                if board:
+                    return board
+    return None
 
 
 def find_named(node, name):
     if node is None:
-        return False
+        return None
     if node.get_name() == name:
-        return True
-    return any(find_named(node.get_child_at_index(i), name) for i in range(
-        min(node.get_child_count(), 10)))
+        return node
+    for i in range(min(node.get_child_count(), 10)):
+        found = find_named(node.get_child_at_index(i), name)
+        if found:
+            return found
+    return None
+
+
+# The pointer swept along row 5, a cell every 150 ms: Orca's mouse review reads each cell
+# under it once, each cutting the last off, and the game adds no words of its own (they
+# would queue behind).
+def sweep(game, log):
+    mark = os.path.getsize(log)
+    box = the_board(game.pid).get_extents(Atspi.CoordType.SCREEN)
+    x, y = box.x, box.y
+    for column in range(1, 10):
+        subprocess.run(["xdotool", "mousemove", str(x + 30 * column), str(y + 150)], check=True)
+        time.sleep(0.15)
+    wait_until_idle(log)
+    said = [line for line in spoken(log, mark) if line.startswith("Column")]
+    with open(log) as f:
+        f.seek(mark)
+        cut = f.read().count("DEFAULT: Interrupting presentation")
+    if len(said) < 5 or len(set(said)) != len(said) or cut < len(said) - 1:
+        fail(f"a sweep of the pointer was told as {said!r}, cut off {cut} times", log)
+    print(f"a sweep of the pointer: Orca said {said!r}, each cutting the last off")
 
 
 # Plays the table's steps on the running game, Orca's log at `log`.
 def play(game, log, version, host):
     wait_for_words(log, ["Veltor  frame"], 0, seconds=60)
     deadline = time.monotonic() + 30
-    while not board_on_bus(game.pid):
+    while not the_board(game.pid):
         if time.monotonic() > deadline:
             fail("the board never came on the accessibility bus", log)
         time.sleep(0.1)
@@ -90,11 +115,16 @@ def play(game, log, version, host):
                       "Game starts again."]),
         (["Right"], [f"Column 4, row 8: {free} down. The computer has won; File, New Game "
                      "starts again."]),
+        ("sweep", []),
         (["alt+h", "a"], ["About dialog Product Name: Veltor.",
                           f"Version {version}. Home page: {host}."]),
     ]
     mark = 0
     for keys, words in steps:
+        if keys == "sweep":
+            sweep(game, log)
+            mark = os.path.getsize(log)
+            continue
         sent = time.monotonic()
         for k in keys:
             if k.startswith("alt+"):
@@ -115,7 +145,9 @@ def play(game, log, version, host):
 
 def main():
     program, version, host = sys.argv[1:4]
-    with orca_session() as (env, log):
+    with orca_session(mouse_review=True) as (env, log):
+        # The pointer away from the window, where mouse review has nothing of the game's.
+        subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
         game = start([program], env)
         try:
             play(game, log, version, host)

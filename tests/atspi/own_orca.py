@@ -3,7 +3,9 @@
 beside any other Orca: it leaves every Orca it did not start alone and does not refuse to
 start because one runs, so the test never touches a screen reader of the user's.
 
-    own_orca.py LOG
+    own_orca.py LOG [--mouse-review]
+
+With --mouse-review, Orca reads what is under the pointer, as a user who turned that on has it.
 """
 import sys
 
@@ -15,6 +17,11 @@ from orca import debug  # noqa: E402
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
+
+from orca import settings  # noqa: E402
+
+# The default a profile without its own setting takes.
+settings.enableMouseReview = "--mouse-review" in sys.argv[2:]
 
 from orca import orca  # noqa: E402  after the log is set, so that it sees all
 

@@ -84,7 +84,7 @@ def start(command, env):
 # A session with openbox and Orca running, Orca's first words said: gives the environment for
 # the programs the test starts, and Orca's log.
 @contextlib.contextmanager
-def orca_session():
+def orca_session(mouse_review=False):
     home = tempfile.mkdtemp()
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
@@ -106,7 +106,8 @@ def orca_session():
         decoy = start([users_orca, "600"], env)
         manager = start(["openbox", "--sm-disable"], env)
         here = os.path.dirname(os.path.abspath(__file__))
-        orca = start(["/usr/bin/python3", os.path.join(here, "own_orca.py"), log], env)
+        orca = start(["/usr/bin/python3", os.path.join(here, "own_orca.py"), log] +
+                     (["--mouse-review"] if mouse_review else []), env)
         wait_for_words(log, ["Screen reader on"], 0, seconds=60)
         yield env, log
         if decoy.poll() is not None:

@@ -17,8 +17,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from keys import chord, key  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
-from screen_reader import (fail, orca_session, spoken, start, stop,  # noqa: E402
-                           wait_for_words, wait_until_idle)
+from screen_reader import (FREE, fail, first_steps, orca_session, spoken, start,  # noqa: E402
+                           stop, wait_for_words, wait_until_idle)
 
 
 # The program's board on the accessibility bus, or None. Once it is there Qt tells the
@@ -76,25 +76,13 @@ def play(game, log, version, host):
         if time.monotonic() > deadline:
             fail("the board never came on the accessibility bus", log)
         time.sleep(0.1)
-    free = "free; your link would go"
+    free = FREE
     steps = [
-        # The game's start, with the cell the first key shows the cursor on; that key.
+        # The game's start, with the cell the first key shows the cursor on; then the steps
+        # every game here begins with.
         ([], ["New game; the computer opened at column 1, row 1, down. "
               f"Column 5, row 5: {free} across."]),
-        (["Right"], [f"Column 5, row 5: {free} across."]),
-        (["Right"], [f"Column 7, row 5: {free} across."]),
-        (["Right"], [f"Column 9, row 5: {free} across."]),
-        (["Right"], ["No free position to the right."]),
-        (["Left"], [f"Column 7, row 5: {free} across."]),
-        # Down then Up comes back to the same place.
-        (["Down"], [f"Column 6, row 6: {free} down."]),
-        (["Up"], [f"Column 7, row 5: {free} across."]),
-        (["Return"], ["You played column 7, row 5, across; the computer answered at "
-                      "column 6, row 6, across."]),
-        # Play on the taken cell says whose link is there.
-        (["Return"], ["Column 7, row 5: your link, across."]),
-        (["s"], ["You hold 1 link, the computer 2; its links from the top edge reach row 1 "
-                 "of 9."]),
+    ] + first_steps() + [
         (["alt+f", "n"], ["New game; the computer opened at column 1, row 1, down. "
                           f"Column 7, row 5: {free} across."]),
         # 11, 15, 24 and 33 give the computer its chain down the left edge.

@@ -125,3 +125,26 @@ def orca_session(mouse_review=False):
                     pass
         stop(manager)
         shutil.rmtree(home, ignore_errors=True)
+
+
+FREE = "free; your link would go"
+
+
+# The steps both front ends' games begin with, keys and the words Orca must then say: the
+# cursor along row 5 to its end and back, Down then Up to the same place, a play there, Enter
+# on the cell it took, and the summary.
+def first_steps():
+    return [
+        (["Right"], [f"Column 5, row 5: {FREE} across."]),
+        (["Right"], [f"Column 7, row 5: {FREE} across."]),
+        (["Right"], [f"Column 9, row 5: {FREE} across."]),
+        (["Right"], ["No free position to the right."]),
+        (["Left"], [f"Column 7, row 5: {FREE} across."]),
+        (["Down"], [f"Column 6, row 6: {FREE} down."]),
+        (["Up"], [f"Column 7, row 5: {FREE} across."]),
+        (["Return"], ["You played column 7, row 5, across; the computer answered at "
+                      "column 6, row 6, across."]),
+        (["Return"], ["Column 7, row 5: your link, across."]),
+        (["s"], ["You hold 1 link, the computer 2; its links from the top edge reach row 1 "
+                 "of 9."]),
+    ]

@@ -16,7 +16,8 @@ import threading
 import time
 
 from keys import chord, key
-from screen_reader import fail, orca_session, spoken, wait_for_words, wait_until_idle
+from screen_reader import (FREE, fail, first_steps, orca_session, spoken,
+                           wait_for_words, wait_until_idle)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
 import serve  # noqa: E402
@@ -54,23 +55,12 @@ def crossing(n):
 # Each step: keys sent as a person types them (or "click N", a click on position N), and the
 # words Orca must then say, in order; each of them once.
 def steps(version, host):
-    free = "free; your link would go"
+    free = FREE
     won = "The computer has won; File, New Game starts again."
-    return [
-        (["Right"], [f"Column 5, row 5: {free} across."]),
-        (["Right"], [f"Column 7, row 5: {free} across."]),
-        (["Right"], [f"Column 9, row 5: {free} across."]),
-        (["Right"], ["No free position to the right."]),
-        (["Left"], [f"Column 7, row 5: {free} across."]),
-        (["Down"], [f"Column 6, row 6: {free} down."]),
-        (["Up"], [f"Column 7, row 5: {free} across."]),
-        (["Return"], ["You played column 7, row 5, across; the computer answered at "
-                      "column 6, row 6, across."]),
-        (["Return"], ["Column 7, row 5: your link, across."]),
-        (["s"], ["You hold 1 link, the computer 2; its links from the top edge reach row 1 of 9."]),
+    return first_steps() + [
         # About, opened and closed: its words, then the cell as the board has the focus again.
         (["alt+h", "a"], [f"About Product Name: Veltor Version {version}. Home page: {host}."]),
-        (["Return"], [f"Column 7, row 5: your link, across."]),
+        (["Return"], ["Column 7, row 5: your link, across."]),
         (["Left"], [f"Column 5, row 5: {free} across."]),
         (["alt+f", "n"], ["New game; the computer opened at column 1, row 1, down. "
                           f"Column 5, row 5: {free} across."]),
@@ -97,12 +87,11 @@ def steps(version, host):
 def play(driver, log, version, host):
     # The page's own first words, the opening, at most once, and the board's cell as the
     # focus comes back from the menu.
-    free = "free; your link would go"
-    wait_for_words(log, ["Board.", f"Column 5, row 5: {free} across."], 0)
+    wait_for_words(log, ["Board.", f"Column 5, row 5: {FREE} across."], 0)
     time.sleep(1.0)
     opening = "New game; the computer opened at column 1, row 1, down."
     if sum(opening in line for line in spoken(log)) > 1:
-        fail(f"at the start Orca said the opening more than once", log)
+        fail("at the start Orca said the opening more than once", log)
     mark = os.path.getsize(log)
     timings = []
     for keys, words in steps(version, host):

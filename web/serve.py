@@ -12,6 +12,7 @@ import functools
 import http.server
 import os
 import sys
+import urllib.parse
 
 TYPES = {".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript",
          ".wasm": "application/wasm", ".svg": "image/svg+xml",
@@ -66,8 +67,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if not path.startswith(self.base):
             return self.send_error(404)
-        name = path[len(self.base):] or "index.html"
-        if name.endswith("/") or "/" in name or name.startswith(".") or name.endswith((".br", ".gz")):
+        # Decoded once: "%2E" is a dot, and a "%2F" a slash, which no file's name has; the
+        # folder's own files are the only ones served.
+        try:
+            name = urllib.parse.unquote(path[len(self.base):], errors="strict") or "index.html"
+        except UnicodeDecodeError:
+            return self.send_error(404)
+        if "/" in name or "\\" in name or "\0" in name or name.startswith(".") or \
+                name.endswith((".br", ".gz")):
             return self.send_error(404)
         plain = os.path.join(self.site, name)
         kind = TYPES.get(os.path.splitext(name)[1])
@@ -83,7 +90,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             data = f.read()
         # The validator names the bytes sent, so each encoding has its own.
         tag = '"%x-%x%s"' % (os.stat(file).st_mtime_ns, len(data), "-" + encoding if encoding else "")
-        fresh = tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
+        asked = [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
+        fresh = tag in asked or "*" in asked
         self.send_response(304 if fresh else 200)
         self.send_header("Content-Type", kind)
         self.send_header("ETag", tag)
@@ -91,7 +99,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         if encoding:
             self.send_header("Content-Encoding", encoding)
-        self.send_header("Content-Length", "0" if fresh else str(len(data)))
+        if not fresh:  # a 304 has no body, and no length of one
+            self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         if body and not fresh:
             self.wfile.write(data)

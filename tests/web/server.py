@@ -5,7 +5,8 @@
 
 Checks: a folder asked for without its slash is redirected; two requests go over one
 connection; the encodings a client refuses ("br;q=0") are not sent and names are read in
-any case; a validator sent back gives 304 and no body; an idle connection is let go.
+any case; a validator sent back, or "*", gives 304 with no body and no length; a name is
+percent-decoded once and nothing outside the folder is served; an idle connection is let go.
 """
 import http.client
 import os
@@ -46,10 +47,23 @@ def main():
                 fail(f"Accept-Encoding {accept!r} got {r.status} and encoding "
                      f"{r.getheader('Content-Encoding')}, not {wanted}")
         tag = r.getheader("ETag")
-        c.request("GET", "/games/veltor/veltor.js", headers={"If-None-Match": tag})
-        r = c.getresponse()
-        if r.status != 304 or r.read():
-            fail(f"a request with the file's own validator got {r.status}")
+        # A 304 carries no body and no length of one; "*" matches the file whatever it is.
+        for validator in (tag, "*", f'"other", {tag}'):
+            c.request("GET", "/games/veltor/veltor.js", headers={"If-None-Match": validator})
+            r = c.getresponse()
+            if r.status != 304 or r.read() or r.getheader("Content-Length") is not None:
+                fail(f"If-None-Match {validator!r} got {r.status}, "
+                     f"Content-Length {r.getheader('Content-Length')}")
+        # A name is decoded once; nothing outside the folder, or beside its files, is served.
+        for path, wanted in (("veltor%2Ejs", 200), ("%76eltor.js", 200), ("..%2Fserve.py", 404),
+                             ("%2E%2E/serve.py", 404), ("%252E%252E%252Fserve.py", 404),
+                             ("veltor.js%00", 404), ("%ff.js", 404), ("veltor.js.br", 404),
+                             ("%2Eveltor.js", 404), ("..%5Cserve.py", 404)):
+            c.request("GET", "/games/veltor/" + path)
+            r = c.getresponse()
+            r.read()
+            if r.status != wanted:
+                fail(f"/games/veltor/{path} got {r.status}, not {wanted}")
         c.close()
         idle = socket.create_connection(("127.0.0.1", port))
         idle.settimeout(5)
@@ -59,7 +73,8 @@ def main():
         idle.close()
     finally:
         server.shutdown()
-    print("server: redirect, keep-alive, encodings by weight, validators, idle connections")
+    print("server: redirect, keep-alive, encodings by weight, validators, names decoded once, "
+          "idle connections")
 
 
 if __name__ == "__main__":

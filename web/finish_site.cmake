@@ -3,16 +3,29 @@
 # gzip) for a server that sends those to the browsers that take them.
 #   cmake -DSITE=dir -DSOURCE=web/veltor-sw.js.in -DBROTLI=path -DGZIP=path -P finish_site.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/site_files.cmake)
+# Each file's SHA-256 (its first half), by the name the page asks for it (index.html as the folder's own
+# address), so that the worker keeps and serves only whole files of its own version.
 set(contents "")
+set(hashes "")
 foreach(file IN LISTS VELTOR_SITE_FILES)
     file(SHA256 ${SITE}/${file} digest)
     string(APPEND contents "${digest}")
+    # 128 bits tell a broken file as surely as 256, for half the worker's hash bytes.
+    string(SUBSTRING ${digest} 0 32 digest)
+    set(name ${file})
+    if(file STREQUAL "index.html")
+        set(name "./")
+    endif()
+    list(APPEND hashes "\"${name}\": \"${digest}\"")
 endforeach()
 string(SHA256 VELTOR_WEB_DIGEST "${contents}")
 string(SUBSTRING ${VELTOR_WEB_DIGEST} 0 16 VELTOR_WEB_DIGEST)
-list(TRANSFORM VELTOR_SITE_FILES PREPEND "\"" OUTPUT_VARIABLE quoted)
-list(TRANSFORM quoted APPEND "\"")
-list(JOIN quoted ", " VELTOR_WEB_FILES)
+list(JOIN hashes ",\n  " VELTOR_WEB_HASHES)
+set(first ${VELTOR_PAGE_FILES})
+list(TRANSFORM first REPLACE "^index[.]html$" "./")
+list(TRANSFORM first PREPEND "\"")
+list(TRANSFORM first APPEND "\"")
+list(JOIN first ", " VELTOR_WEB_FIRST)
 configure_file(${SOURCE} ${SITE}/veltor-sw.js @ONLY)
 foreach(file IN LISTS VELTOR_SITE_FILES ITEMS veltor-sw.js)
     # PNG is compressed already.
@@ -34,7 +47,7 @@ endforeach()
 # the page, its style sheet, script, WebAssembly and icon. Written beside the folder, for the
 # test that holds the README's figure to it.
 set(page_bytes 0)
-foreach(file index.html veltor.css veltor.js veltor.wasm veltor.svg)
+foreach(file IN LISTS VELTOR_PAGE_FILES)
     file(SIZE ${SITE}/${file}.br size)
     math(EXPR page_bytes "${page_bytes} + ${size}")
 endforeach()

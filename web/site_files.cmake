@@ -2,3 +2,6 @@
 # them all (and the folder's own address, which serves index.html).
 set(VELTOR_SITE_FILES index.html veltor.css veltor.js veltor.wasm veltor.svg veltor.webmanifest
     veltor-180.png veltor-192.png veltor-512.png veltor-maskable.png)
+# Those the page itself loads before its board shows: the worker keeps them as it installs,
+# from what the page has just fetched; the others when they are first asked for.
+set(VELTOR_PAGE_FILES index.html veltor.css veltor.js veltor.wasm veltor.svg)

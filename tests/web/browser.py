@@ -13,6 +13,7 @@ Security Policy. The server and the browser are stopped whatever happens.
 """
 import base64
 import contextlib
+import functools
 import io
 import json
 import os
@@ -821,6 +822,85 @@ def check_update(site):
             server.shutdown()
 
 
+# The page's server, counting the bytes it sends; while `cut` is set it closes every
+# connection unanswered, as a network that is gone (a connection kept alive included).
+class CountingHandler(serve.Handler):
+    sent = 0
+    cut = False
+
+    def answer(self, body):
+        if CountingHandler.cut:
+            self.close_connection = True
+            return
+        super().answer(body)
+
+    def setup(self):
+        super().setup()
+        write = self.wfile.write
+
+        def counted(data):
+            CountingHandler.sent += len(data)
+            return write(data)
+        self.wfile.write = counted
+
+
+# A first visit costs the page's own bytes about once: the worker keeps what the page has just
+# fetched. A kept file broken in the cache is fetched anew and the page plays; broken while
+# the network is gone, the page says it needs the network, instead of staying blank.
+def check_first_visit(site):
+    with tempfile.TemporaryDirectory() as copy, tempfile.TemporaryDirectory() as profile:
+        here = os.path.join(copy, "site")
+        shutil.copytree(site, here)
+        server = serve.Server(("127.0.0.1", 0),
+                              functools.partial(CountingHandler, site=here, base="/"))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        origin = f"http://127.0.0.1:{server.server_address[1]}"
+        driver = browser(1, profile)
+        try:
+            CountingHandler.sent = 0
+            open_page(driver, origin + "/")
+            controlled(driver)
+            own = int(open(site + ".size").read()) + os.path.getsize(
+                os.path.join(site, "veltor-sw.js.br"))
+            if CountingHandler.sent > 1.1 * own:
+                fail(f"a first visit cost {CountingHandler.sent} bytes, the page's own are {own}")
+            print(f"a first visit: {CountingHandler.sent} bytes sent, the page's own {own}")
+
+            def break_kept(name):
+                driver.set_script_timeout(30)
+                driver.execute_async_script("""
+                    var name = arguments[0], done = arguments[arguments.length - 1];
+                    caches.keys().then(function (names) {
+                      return caches.open(names[0]);
+                    }).then(function (cache) {
+                      return cache.match(name).then(function (kept) {
+                        return kept.arrayBuffer();
+                      }).then(function (bytes) {
+                        return cache.put(name, new Response(bytes.slice(0, 1000)));
+                      });
+                    }).then(function () { done(); });""", name)
+            for name in ("veltor.js", "veltor.wasm", "./"):
+                break_kept(name)
+                driver.refresh()
+                wait_for(f"the board with {name} broken in the cache", lambda: driver.execute_script(
+                    "return document.body && (document.body.dataset.ready ||"
+                    " document.body.dataset.failed)"))
+                if driver.execute_script("return document.body.dataset.failed"):
+                    fail(f"with {name} broken in the cache the page gave up")
+            print("a kept file broken in the cache: fetched anew, the page plays")
+            break_kept("veltor.js")
+            CountingHandler.cut = True
+            driver.refresh()
+            words = driver.execute_script("return document.body.innerText")
+            if "needs the network" not in words:
+                fail(f"offline with a broken kept file the page says {words!r}")
+            print("offline with a broken kept file: the page says it needs the network")
+        finally:
+            driver.quit()
+            CountingHandler.cut = False
+            server.shutdown()
+
+
 # With a minimum font size of 20 pixels the menu bar keeps its titles and items on one line
 # each, and the About dialog's texts do not run into each other.
 def check_large_font(origin):
@@ -1022,6 +1102,7 @@ def main():
         check_storage(origin)
         check_reload(origin)
         check_update(site)
+        check_first_visit(site)
         check_trouble(origin, site)
         check_large_font(origin)
         check_exports(origin)

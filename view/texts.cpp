@@ -56,6 +56,11 @@ constexpr std::array kTexts{
     Entry{Text::kHeldJoin, nullptr,
           N_("You hold %s, the computer %d; its links join the top edge to the bottom.")},
     Entry{Text::kWinNote, nullptr, N_("The computer has won; File, New Game starts again.")},
+    Entry{Text::kPageUpdate, "update",
+          N_("A new version of Veltor is ready: reload the page to play it (the game is kept).")},
+    Entry{Text::kPageNoOffline, "no-offline",
+          N_("This browser did not let Veltor keep its files, so the page will not load "
+             "offline.")},
 };
 
 constexpr std::array<const char*, 2> kLinks{NN_("%d link", "%d links")};

@@ -50,6 +50,9 @@ enum class Text {
     kHeldReach,  // %s the human's links, %d the computer's count, %d the row reached
     kHeldJoin,   // %s the human's links, %d the computer's count
     kWinNote,
+    // The page's own notes.
+    kPageUpdate,
+    kPageNoOffline,
 };
 
 // The English text.

@@ -901,6 +901,43 @@ def check_first_visit(site):
             server.shutdown()
 
 
+# The page served with a policy of its host's beside its own.
+class PolicyHandler(serve.Handler):
+    policy = ""
+
+    def end_headers(self):
+        self.send_header("Content-Security-Policy", PolicyHandler.policy)
+        super().end_headers()
+
+
+# Where its host requires Trusted Types for scripts the page still keeps its files for
+# offline; where no policy of its own may be made it plays and says it will not load offline.
+def check_trusted_types(site):
+    server = serve.Server(("127.0.0.1", 0), functools.partial(PolicyHandler, site=site, base="/"))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    origin = f"http://127.0.0.1:{server.server_address[1]}"
+    try:
+        for policy, offline in (("require-trusted-types-for 'script'", True),
+                                ("require-trusted-types-for 'script'; trusted-types 'none'",
+                                 False)):
+            PolicyHandler.policy = policy
+            with opened_browser(1) as driver:
+                open_page(driver, origin + "/")
+                if offline:
+                    controlled(driver)
+                else:
+                    wait_for("the note that the page will not load offline",
+                             lambda: driver.execute_script(
+                                 "return !document.getElementById('no-offline').hidden"))
+                play(driver, "p 150 90 left")
+                if humans(driver) != [12]:
+                    fail(f"under {policy!r} the page does not play")
+                print(f"under {policy!r}: plays, and "
+                      f"{'keeps its files' if offline else 'says it will not load offline'}")
+    finally:
+        server.shutdown()
+
+
 # With a minimum font size of 20 pixels the menu bar keeps its titles and items on one line
 # each, and the About dialog's texts do not run into each other.
 def check_large_font(origin):
@@ -1103,6 +1140,7 @@ def main():
         check_reload(origin)
         check_update(site)
         check_first_visit(site)
+        check_trusted_types(site)
         check_trouble(origin, site)
         check_large_font(origin)
         check_exports(origin)

@@ -119,6 +119,27 @@ var VeltorPage = {};
     window.addEventListener("load", once);
   }
 
+  // The worker's registration; where the page's policy requires Trusted Types for scripts,
+  // through a policy that passes the worker's own address and nothing else.
+  function register(address) {
+    try {
+      var url = address;
+      if (window.trustedTypes && trustedTypes.createPolicy) {
+        url = trustedTypes.createPolicy("veltor-worker", {
+          createScriptURL: function (asked) {
+            if (asked !== address) {
+              throw new TypeError("not the page's worker: " + asked);
+            }
+            return asked;
+          }
+        }).createScriptURL(address);
+      }
+      return navigator.serviceWorker.register(url);
+    } catch (error) {
+      return Promise.reject(error);
+    }
+  }
+
   Module["onRuntimeInitialized"] = function () {
     whenStyled(startGame);
   };
@@ -150,7 +171,7 @@ var VeltorPage = {};
       var updating = !!navigator.serviceWorker.controller;
       // Kept, so that whoever waits for the worker knows when its install has begun, or why
       // it never will: until then the registration has no worker at all.
-      VeltorPage.registration = navigator.serviceWorker.register("veltor-sw.js");
+      VeltorPage.registration = register("veltor-sw.js");
       VeltorPage.registration.then(function (registration) {
         registration.addEventListener("updatefound", function () {
           var worker = registration.installing;
@@ -161,7 +182,8 @@ var VeltorPage = {};
           });
         });
       }).catch(function () {
-        // Without it the page still plays; it only does not load offline.
+        // Without it the page still plays; it only does not load offline, which it says.
+        document.getElementById("no-offline").hidden = false;
       });
     }
     document.body.dataset.readyAt = String(performance.now());

@@ -16,6 +16,7 @@ import contextlib
 import functools
 import io
 import json
+import math
 import os
 import sys
 import shutil
@@ -23,6 +24,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.request
 
 from PIL import Image
 from selenium import webdriver
@@ -501,6 +503,18 @@ def check_icons(origin):
                 sorted(icon[3] for icon in seen) != ["any", "any", "maskable", "touch"]:
             fail(f"the icons are not as the manifest and the page name them: {seen}")
         print("icons: 192 and 512 pixels, a maskable one and the touch icon, each its size")
+    # A round mask, the smallest a launcher may cut, leaves the maskable icon's design whole:
+    # all of it lies within 40 % of the icon's size from its centre.
+    with urllib.request.urlopen(origin + "/veltor-maskable.png") as answer:
+        icon = Image.open(io.BytesIO(answer.read())).convert("RGB")
+    size, teal = icon.width, (0, 128, 128)
+    outside = [(x, y) for y in range(size) for x in range(size)
+               if sum(abs(a - b) for a, b in zip(icon.getpixel((x, y)), teal)) > 30 and
+               math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size]
+    if outside:
+        fail(f"{len(outside)} pixels of the maskable icon's design lie outside its safe circle, "
+             f"such as {outside[0]}")
+    print("the maskable icon's design inside its safe circle")
 
 
 # A view smaller than the window: every edge of the window can be reached, the menu bar too.

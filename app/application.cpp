@@ -3,6 +3,7 @@
 #include "app/platform/startup_style.h"
 #include "app/program_icon.h"
 #include "app/session_checks/display_check.h"
+#include "app/session_checks/font_check.h"
 #include "app/session_checks/scale_check.h"
 #include "app/session_checks/session_bus.h"
 #include "app/session_checks/session_variables.h"
@@ -45,6 +46,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
     }
 
     CheckScaleFactor();
+    CheckFontSettings();
     CheckXAuthority();
     CheckSessionBus();
     UseLaunchIdOnWayland();
@@ -58,6 +60,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
     CheckDisplaysAccessibilityBus();
     CheckScreenScale();
     CheckDisplayDepth();
+    CheckFontsFound();
     QApplication::setStyle(MakeStartupStyle());
     QApplication::setApplicationName(QStringLiteral("Veltor"));
     QApplication::setApplicationVersion(QStringLiteral(VELTOR_VERSION));

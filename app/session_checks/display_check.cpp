@@ -2,6 +2,7 @@
 
 #include "app/session_checks/display_lost.h"
 #include "app/session_checks/qt_messages.h"
+#include "app/session_checks/session_variables.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,12 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -41,6 +43,26 @@ bool XDisplayAnswers(const QByteArray& display) {
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;
+}
+
+// The screen DISPLAY names when its server answers but has no such screen (":0.7" of a
+// server with one), with the count it has; nullopt otherwise.
+std::optional<std::pair<int, int>> MissingScreen(const QByteArray& display) {
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
+    const bool missing = xcb_connection_has_error(connection) == XCB_CONN_CLOSED_INVALID_SCREEN;
+    xcb_disconnect(connection);
+    if (!missing) {
+        return std::nullopt;
+    }
+    // The same server without the screen's number, for the count it has.
+    const QByteArray server = display.left(display.lastIndexOf('.'));
+    connection = xcb_connect(server.constData(), nullptr);
+    const int screens = xcb_connection_has_error(connection) == 0
+                            ? xcb_setup_roots_length(xcb_get_setup(connection))
+                            : 0;
+    xcb_disconnect(connection);
+    return std::pair(screen, screens);
 }
 
 // The window system whose display could not be reached, by what its Qt plugin says; null
@@ -81,6 +103,11 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
                          "veltor: cannot open a window: the %s platform was asked for "
                          "(QT_QPA_PLATFORM), but %s is not set\n",
                          x11 ? "X11" : "Wayland", variable);
+        } else if (const auto screen = x11 ? MissingScreen(display) : std::nullopt) {
+            std::fprintf(stderr,
+                         "veltor: cannot open a window: the X11 display DISPLAY=%s has no "
+                         "screen %d (it has %d)\n",
+                         display.constData(), screen->first, screen->second);
         } else {
             // The display is not running there or refused the program (an X server whose
             // XAUTHORITY cookie the program lacks, say).
@@ -210,21 +237,7 @@ DisplayCheck::~DisplayCheck() {
 }
 
 void CheckXAuthority() {
-    const QByteArray path = qgetenv("XAUTHORITY");
-    if (path.isEmpty()) {
-        return;
-    }
-    struct stat info {};
-    if (stat(path.constData(), &info) != 0) {
-        return;  // a missing file only means no cookie, which X itself answers
-    }
-    if (!S_ISREG(info.st_mode) || access(path.constData(), R_OK) != 0) {
-        std::fprintf(stderr,
-                     "veltor: cannot open a window: XAUTHORITY=%s is not a readable file, so "
-                     "the X display's cookie cannot be read\n",
-                     path.constData());
-        std::_Exit(EXIT_FAILURE);
-    }
+    EndUnlessReadableFile("XAUTHORITY", "so the X display's cookie cannot be read");
 }
 
 void CheckHasScreen() {

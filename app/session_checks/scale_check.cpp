@@ -150,13 +150,12 @@ void CheckWindowFits(const QWidget& window) {
     if (size.width() <= room.width() && size.height() <= room.height()) {
         return;
     }
-    const double ratio = screen->devicePixelRatio();
+    // In the sizes Qt lays the window out in: a screen's own pixels divided by the scale are
+    // rounded, so multiplied back they would name a screen larger than it is.
     std::fprintf(stderr,
-                 "veltor: the game window would be %d x %d pixels, larger than the screen's %d x "
-                 "%d (%s); smaller settings would fit\n",
-                 static_cast<int>(std::lround(size.width() * ratio)),
-                 static_cast<int>(std::lround(size.height() * ratio)),
-                 static_cast<int>(std::lround(room.width() * ratio)),
-                 static_cast<int>(std::lround(room.height() * ratio)), ScaleSettings().c_str());
+                 "veltor: the game window would be %d x %d at scale %g, larger than the %d x %d "
+                 "the screen offers at that scale (%s); smaller settings would fit\n",
+                 size.width(), size.height(), screen->devicePixelRatio(), room.width(),
+                 room.height(), ScaleSettings().c_str());
     std::_Exit(EXIT_FAILURE);
 }

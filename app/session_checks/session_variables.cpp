@@ -1,8 +1,13 @@
 #include "app/session_checks/session_variables.h"
 
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,5 +61,18 @@ WithTheSessionsVariables::WithTheSessionsVariables() {
 WithTheSessionsVariables::~WithTheSessionsVariables() {
     for (const auto& [name, values] : Changed()) {
         Put(name, values.program);
+    }
+}
+
+void EndUnlessReadableFile(const char* name, const char* so) {
+    const QByteArray path = qgetenv(name);
+    struct stat info {};
+    if (path.isEmpty() || stat(path.constData(), &info) != 0) {
+        return;
+    }
+    if (!S_ISREG(info.st_mode) || access(path.constData(), R_OK) != 0) {
+        std::fprintf(stderr, "veltor: cannot open a window: %s=%s is not a readable file, %s\n",
+                     name, path.constData(), so);
+        std::_Exit(EXIT_FAILURE);
     }
 }

@@ -23,3 +23,9 @@ class WithTheSessionsVariables {
     WithTheSessionsVariables(const WithTheSessionsVariables&) = delete;
     WithTheSessionsVariables& operator=(const WithTheSessionsVariables&) = delete;
 };
+
+// A variable that names a file a library reads as the program starts must, when it names
+// something, name a regular file that can be read: a FIFO or a device such as /dev/zero is read
+// forever. Otherwise one line, "NAME=value is not a readable file, `so`", and status 1. A name
+// that is not there is left to the library, which goes without it.
+void EndUnlessReadableFile(const char* name, const char* so);

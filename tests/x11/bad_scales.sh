@@ -27,10 +27,14 @@ QT_SCALE_FACTOR=1e400|QT_SCALE_FACTOR=1e400 cannot show the board
 QT_SCALE_FACTOR=abc|QT_SCALE_FACTOR=abc cannot show the board
 QT_SCALE_FACTOR=0x10|QT_SCALE_FACTOR=0x10 cannot show the board
 QT_SCALE_FACTOR=0x1p3|QT_SCALE_FACTOR=0x1p3 cannot show the board
-QT_SCALE_FACTOR=16|larger than the screen's 1280 x 1024 (QT_SCALE_FACTOR=16)
+QT_SCALE_FACTOR=16|larger than the 80 x 64 the screen offers at that scale (QT_SCALE_FACTOR=16)
+QT_SCALE_FACTOR=5|at scale 5, larger than the 256 x 205 the screen offers at that scale (QT_SCALE_FACTOR=5)
 QT_FONT_DPI=10000|the screen's scale 104.167 (QT_FONT_DPI=10000)
-QT_USE_PHYSICAL_DPI=1 QT_FONT_DPI=10000|larger than the screen's 1280 x 1024 (QT_FONT_DPI=10000, QT_USE_PHYSICAL_DPI=1)
+QT_USE_PHYSICAL_DPI=1 QT_FONT_DPI=10000|the screen offers at that scale (QT_FONT_DPI=10000, QT_USE_PHYSICAL_DPI=1)
+DISPLAY=$DISPLAY.7|DISPLAY=$DISPLAY.7 has no screen 7 (it has 1)
 XAUTHORITY=$work/fifo|XAUTHORITY=$work/fifo is not a readable file
+FONTCONFIG_FILE=$work/fifo|FONTCONFIG_FILE=$work/fifo is not a readable file, so the fonts cannot be found
+FONTCONFIG_FILE=/dev/zero|FONTCONFIG_FILE=/dev/zero is not a readable file
 XAUTHORITY=/dev/zero|XAUTHORITY=/dev/zero is not a readable file
 XAUTHORITY=/dev/urandom|XAUTHORITY=/dev/urandom is not a readable file
 QT_QPA_PLATFORM=linuxfb|the linuxfb platform offers no screen

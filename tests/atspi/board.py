@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The board and the About dialog's link as a screen reader sees them, over AT-SPI.
 
-Run under an X server and a session bus of the test's own (xvfb-run, dbus-run-session):
+Run under an X server and a session bus of the test's own (tests/x11/own_display.sh, dbus-run-session):
     board.py PROGRAM
 Starts openbox and the program, reads the board's role, name, state and description, moves the keyboard
 cursor and plays by key (xdotool), listens for the focus events that a screen reader speaks

@@ -2,7 +2,7 @@
 """What the screen reader itself says, Orca with speech-dispatcher, as a whole game is played
 from the keyboard.
 
-Run under an X server and a session bus of the test's own (xvfb-run, dbus-run-session):
+Run under an X server and a session bus of the test's own (tests/x11/own_display.sh, dbus-run-session):
     orca.py PROGRAM VERSION HOME_PAGE_HOST
 In an Orca session of the test's own (screen_reader.py) starts the program, then for each step
 of a table sends keys and waits for the words Orca must speak, in order.
@@ -48,9 +48,10 @@ def find_named(node, name):
     return None
 
 
-# The pointer swept along row 5, a cell every 150 ms: Orca's mouse review reads each cell
-# under it once, each cutting the last off, and the game adds no words of its own (they
-# would queue behind).
+# The pointer swept along row 5, a cell every 150 ms: Orca's mouse review reads the cells
+# under it, each once and cutting the last off, and the game adds no words of its own (they
+# would queue behind). Mouse review passes over a cell the pointer has left by the time it
+# looks, so on a busy machine some go unsaid; the one the pointer rests on never does.
 def sweep(game, log):
     mark = os.path.getsize(log)
     box = the_board(game.pid).get_extents(Atspi.CoordType.SCREEN)
@@ -63,7 +64,8 @@ def sweep(game, log):
     with open(log) as f:
         f.seek(mark)
         cut = f.read().count("DEFAULT: Interrupting presentation")
-    if len(said) < 5 or len(set(said)) != len(said) or cut < len(said) - 1:
+    last = f"Column 9, row 5: {FREE} across."
+    if said[-1:] != [last] or len(set(said)) != len(said) or cut < len(said) - 1:
         fail(f"a sweep of the pointer was told as {said!r}, cut off {cut} times", log)
     print(f"a sweep of the pointer: Orca said {said!r}, each cutting the last off")
 

@@ -5,7 +5,7 @@ message opened and closed, and clicks on the board. Each key's words are heard o
 every dialog and every click the keys are still the game's (Orca passes them to the page
 instead of reading the page with them).
 
-Run under an X server and a session bus of the test's own (xvfb-run, dbus-run-session):
+Run under an X server and a session bus of the test's own (tests/x11/own_display.sh, dbus-run-session):
     web_orca.py SITE VERSION HOME_PAGE_HOST
 """
 import os

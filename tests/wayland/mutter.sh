@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under GNOME's own compositor, mutter, nested in an X server of the test's
-# own (run under xvfb-run and dbus-run-session), where Qt draws the title bars: a launch id
+# own (run under tests/x11/own_display.sh and dbus-run-session), where Qt draws the title bars: a launch id
 # passed the X11 way, as GNOME passes it, is spent on the game window's activation request,
 # which ends the shell's "starting" notice; a click on the title bar's maximise button leaves
 # the window where it was and the game plays on to the win message, whose caption is whole.

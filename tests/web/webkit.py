@@ -3,7 +3,7 @@
 
     webkit.py SITE_DIR REFERENCE_DIR
 
-Run under an X server of the test's own (xvfb-run). Serves SITE_DIR with the page's own
+Run under an X server of the test's own (tests/x11/own_display.sh). Serves SITE_DIR with the page's own
 server and, at each device scale WebKitGTK takes (GDK_SCALE 1 and 2), drives its MiniBrowser
 through WebKitWebDriver: the canvas holds the desktop's fresh board (REFERENCE_DIR/fresh.png)
 spread by the whole scale the page chose, shown one canvas pixel to one device pixel; a

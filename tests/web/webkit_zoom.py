@@ -3,7 +3,7 @@
 
     webkit_zoom.py SITE_DIR REFERENCE_DIR
 
-Run under an X server of the test's own (xvfb-run). Serves SITE_DIR with the page's own
+Run under an X server of the test's own (tests/x11/own_display.sh). Serves SITE_DIR with the page's own
 server and opens it in a WebKitGTK view of the test's own (WebKit2 4.1 through PyGObject,
 each row with nothing kept from another), at each zoom from 50 % to 300 % and at GDK_SCALE
 1 and 2, private and with storage kept on disk as a browser keeps it: the canvas holds the desktop's fresh board (REFERENCE_DIR/fresh.png) spread by the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sessions that cannot show the board end the program at once with one line of its own that
 # names the cause, and status 1: no hang, no crash, no core. Run on an X server of its own of
-# 1280 x 1024 (xvfb-run).
+# 1280 x 1024 (tests/x11/own_display.sh).
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 program=$1

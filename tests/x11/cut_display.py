@@ -18,9 +18,11 @@ lock = threading.Lock()
 done = threading.Event()
 
 
-# A display number no server holds, taken the way X servers take one: by its lock file.
+# A display number no server holds, from the top of the tests' range (VELTOR_TEST_DISPLAYS,
+# as tests/x11/displays.sh reads it), taken the way X servers take one: by its lock file.
 def take_number():
-    for number in range(700, 1000):
+    first, last = (int(n) for n in os.environ.get("VELTOR_TEST_DISPLAYS", "100-399").split("-"))
+    for number in range(last, first - 1, -1):
         try:
             os.close(os.open(f"/tmp/.X{number}-lock", os.O_CREAT | os.O_EXCL | os.O_WRONLY))
         except FileExistsError:

@@ -16,18 +16,10 @@ trap 'kill ${pid:-} ${server:-} 2>/dev/null; rm -rf "$work"' EXIT
 
 # start_server DEPTH [XVFB OPTION...]: an Xvfb of its own; sets DISPLAY and server.
 start_server() {
-    local depth=$1 number
+    local depth=$1
     shift
-    Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp "$@" 3>"$work/display" \
-        >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 200); do
-        number=$(cat "$work/display" 2>/dev/null)
-        [ -n "$number" ] && break
-        sleep 0.05
-    done
-    [ -n "$number" ] || fail "Xvfb did not start"
-    export DISPLAY=":$number"
+    start_own_xvfb "$work" -screen 0 "1024x768x$depth" "$@" || fail "Xvfb did not start"
+    server=$own_xvfb
 }
 
 stop_server() {
@@ -110,8 +102,9 @@ echo "the X server killed at $runs moments of the start: each time status 1 and 
 # The same at exact points of the X protocol: the display relayed by cut_display.py, which
 # ends every connection once the server has sent a given number of bytes. A first run finds
 # how many the server sends by the time the window has shown; then the cut comes at points
-# all through them.
-start_server 24
+# all through them. The relay is another display number, for which the server's cookie is
+# not written: the server admits any client (-ac).
+start_server 24 -ac
 real=${DISPLAY#:}
 # cut_at BYTES [SECONDS]: the program on a display cut after BYTES; sets pid and, once the
 # cut came, sent.

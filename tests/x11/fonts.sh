@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The menus' text stays readable, or its absence is told: with QT_FONT_DPI=1 the menu bar
 # keeps a readable height; with no font at all the game starts and says in one
-# line that the menus show no text. Run on an X server of its own (xvfb-run).
+# line that the menus show no text. Run on an X server of its own (tests/x11/own_display.sh).
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 program=$1

@@ -1,7 +1,9 @@
 # shellcheck shell=bash
-# Helpers for tests that drive the real program in an X server (run under xvfb-run); the
+# Helpers for tests that drive the real program in an X server (run under own_display.sh); the
 # Wayland test uses fail and expect_end.
 # Waits poll the screen until a deadline instead of sleeping for a guessed time.
+# shellcheck source=displays.sh
+. "$(dirname "${BASH_SOURCE[0]}")/displays.sh"
 
 fail() {
     echo "FAIL: $*" >&2

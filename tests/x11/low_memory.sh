@@ -2,7 +2,7 @@
 # Short of memory at a large scale, at limits that fail at different places (the board, the
 # window's own image, Qt's threads): each run shows a working window within 10 s, or ends
 # with the program's line last ("not enough memory …") and status 1; never a black window, a
-# hang or a crash. Run on a large X server of its own (xvfb-run); the sanitizers' reserved
+# hang or a crash. Run on a large X server of its own (tests/x11/own_display.sh); the sanitizers' reserved
 # memory does not fit such a limit, so a sanitizer build skips it.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"

@@ -2,7 +2,7 @@
 # Broken session buses, which Qt's accessibility bridge would wait for without limit: the game
 # window shows within seconds and one line says the bus does not answer. With no session bus
 # at all the window shows too, quietly, and no bus is started for it (dbus-launch would leave
-# a dbus-daemon behind). Run on an X server of its own (xvfb-run), with no session bus.
+# a dbus-daemon behind). Run on an X server of its own (tests/x11/own_display.sh), with no session bus.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 program=$1

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program under a real window manager (run under xvfb-run): the frame is centred, the
+# The program under a real window manager (run under tests/x11/own_display.sh): the frame is centred, the
 # window's class is the desktop entry's, startup notification is completed, the About dialog
 # is the game window's transient at (195, 99), the board heals when the window is restored,
 # and the win message's going repaints only the part of the board it covered.

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -136,9 +137,11 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 // An X server that goes away in the middle of Qt's connection set-up can leave Qt reading the
 // server's description it never got, a null pointer. A fault while Qt connects, with the
-// local X server no longer answering on its socket, is that loss and is reported as one;
-// any other fault goes on to the handler before, as it came. Everything the handler needs is
-// made beforehand, and it calls only what a signal handler may.
+// local X server gone from its socket (refused, or closing a new connection unanswered), is
+// that loss and is reported as one. A server that is merely slow to answer is alive, and any
+// other fault goes on to the handler before, as it came; so does a SIGSEGV sent by kill, which
+// is raised again. Everything the handler needs is made beforehand, it calls only what a
+// signal handler may, keeps errno, and waits at most a few milliseconds.
 struct XServerSockets {
     sockaddr_un file{};
     sockaddr_un hidden{};  // the same path in the abstract namespace
@@ -171,36 +174,53 @@ bool LocalXServer(const QByteArray& display, XServerSockets& out) {
     return true;
 }
 
-// Whether an X server at `address` answers a connection set-up within a second: a dying
-// server may still take a connection, but answers nothing on it.
-bool AnswersSetUp(const sockaddr_un& address, socklen_t length) {
+// Whether the X server at `address` is gone: nothing listens there, or the connection it
+// took is closed before it answers the set-up. One that takes the connection and has not
+// answered within a few milliseconds is alive, only slow (grabbed, paused, loaded).
+bool ServerGone(const sockaddr_un& address, socklen_t length) {
     const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (probe < 0) {
-        return true;  // nothing can be told
+        return false;  // nothing can be told
     }
-    // Little-endian, protocol 11.0, no authorisation: any answer, a refusal too, will do.
-    static const unsigned char kSetUp[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    unsigned char answer = 0;
-    pollfd wait{probe, POLLIN, 0};
-    const bool answers =
-        connect(probe, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-        send(probe, kSetUp, sizeof kSetUp, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kSetUp) &&
-        poll(&wait, 1, 1000) == 1 && read(probe, &answer, 1) == 1;
+    bool gone = false;
+    if (connect(probe, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        gone = errno == ECONNREFUSED || errno == ENOENT;
+    } else {
+        // Little-endian, protocol 11.0, no authorisation: any answer, a refusal too, will do.
+        static const unsigned char kSetUp[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        unsigned char answer = 0;
+        pollfd wait{probe, POLLIN, 0};
+        if (send(probe, kSetUp, sizeof kSetUp, MSG_NOSIGNAL) < 0) {
+            gone = errno == EPIPE || errno == ECONNRESET;
+        } else if (poll(&wait, 1, 20) == 1) {
+            const ssize_t got = read(probe, &answer, 1);
+            gone = got == 0 || (got < 0 && errno == ECONNRESET);
+        }
+    }
     close(probe);
-    return answers;
+    return gone;
 }
 
-void FaultWhileConnecting(int) {
+void FaultWhileConnecting(int signal, siginfo_t* info, void*) {
+    const int saved = errno;
+    // A code above 0 is the kernel's, for a fault; kill, tgkill and sigqueue give 0 or less.
+    const bool fault = info != nullptr && info->si_code > 0;
     const socklen_t pathLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
                                                         std::strlen(xServer.file.sun_path));
-    if (!AnswersSetUp(xServer.file, pathLength) && !AnswersSetUp(xServer.hidden, pathLength + 1)) {
+    if (fault && ServerGone(xServer.file, pathLength) &&
+        ServerGone(xServer.hidden, pathLength + 1)) {
         if (write(STDERR_FILENO, xServer.lost, xServer.lostLength) < 0) {
             // Nothing more can be said.
         }
         _exit(EXIT_FAILURE);
     }
-    // On return the fault happens again, then under the handler before.
+    // On return a fault happens again, then under the handler before; a sent signal is sent
+    // again, and comes to that handler once this one has returned.
     sigaction(SIGSEGV, &faultBefore, nullptr);
+    if (!fault) {
+        raise(signal);
+    }
+    errno = saved;
 }
 
 void WatchXServerWhileConnecting() {
@@ -208,7 +228,8 @@ void WatchXServerWhileConnecting() {
         return;
     }
     struct sigaction watch {};
-    watch.sa_handler = FaultWhileConnecting;
+    watch.sa_sigaction = FaultWhileConnecting;
+    watch.sa_flags = SA_SIGINFO;
     sigemptyset(&watch.sa_mask);
     watchingXServer = sigaction(SIGSEGV, &watch, &faultBefore) == 0;
 }

@@ -99,6 +99,33 @@ for _ in 1 2; do
 done
 echo "the X server killed at $runs moments of the start: each time status 1 and a line of the program's"
 
+# A SIGSEGV sent to the program during the same start, with its server alive, is a crash
+# that stays one: the program ends by it (or by the sanitizers' report of it), and never
+# calls it a lost display or plays on.
+start_server 24
+for delay in $(seq 0 0.002 0.03); do
+    "$program" 2>"$work/err" &
+    pid=$!
+    sleep "$delay"
+    kill -SEGV "$pid"
+    for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "a SIGSEGV sent ${delay} s into the start was swallowed: the game played on"
+    fi
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -ne 0 ] || fail "a SIGSEGV sent ${delay} s into the start ended it with status 0"
+    if grep -q 'was lost\|did not accept' "$work/err"; then
+        fail "a SIGSEGV sent ${delay} s into the start was called: $(tail -n 1 "$work/err")"
+    fi
+done
+stop_server
+echo "a SIGSEGV sent at 16 moments of the start: each time a crash, never a lost display"
+
 # The same at exact points of the X protocol: the display relayed by cut_display.py, which
 # ends every connection once the server has sent a given number of bytes. A first run finds
 # how many the server sends by the time the window has shown; then the cut comes at points

@@ -147,6 +147,8 @@ struct XServerSockets {
     sockaddr_un hidden{};  // the same path in the abstract namespace
     char lost[160] = {};
     std::size_t lostLength = 0;
+    char silent[200] = {};
+    std::size_t silentLength = 0;
 };
 XServerSockets xServer;
 bool watchingXServer = false;
@@ -171,47 +173,67 @@ bool LocalXServer(const QByteArray& display, XServerSockets& out) {
         std::snprintf(out.lost, sizeof out.lost, kLostAsStarted, display.constData());
     out.lostLength =
         length > 0 ? std::min(static_cast<std::size_t>(length), sizeof out.lost - 1) : 0;
+    const int silent = std::snprintf(
+        out.silent, sizeof out.silent,
+        "veltor: cannot open a window: the X11 display DISPLAY=%s takes connections but does "
+        "not answer them (is its server stopped or hung?)\n",
+        display.constData());
+    out.silentLength =
+        silent > 0 ? std::min(static_cast<std::size_t>(silent), sizeof out.silent - 1) : 0;
     return true;
 }
 
-// Whether the X server at `address` is gone: nothing listens there, or the connection it
-// took is closed before it answers the set-up. One that takes the connection and has not
-// answered within a few milliseconds is alive, only slow (grabbed, paused, loaded).
-bool ServerGone(const sockaddr_un& address, socklen_t length) {
-    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+enum class Probe { kGone, kAnswers, kSilent };
+
+// What the X server at `address` does with a connection set-up within `wait` ms: nothing
+// listens there or the connection is closed unanswered (gone), it answers, or it has taken
+// the connection and said nothing yet (silent: slow, or stopped). Only what a signal handler
+// may call.
+Probe ProbeServer(const sockaddr_un& address, socklen_t length, int wait) {
+    // Not blocking: a stopped server's full backlog would hold the connect for ever.
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (probe < 0) {
-        return false;  // nothing can be told
+        return Probe::kAnswers;  // nothing can be told
     }
-    bool gone = false;
+    Probe found = Probe::kSilent;
     if (connect(probe, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
-        gone = errno == ECONNREFUSED || errno == ENOENT;
+        found = errno == ECONNREFUSED || errno == ENOENT ? Probe::kGone : Probe::kSilent;
     } else {
         // Little-endian, protocol 11.0, no authorisation: any answer, a refusal too, will do.
         static const unsigned char kSetUp[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         unsigned char answer = 0;
-        pollfd wait{probe, POLLIN, 0};
+        pollfd ready{probe, POLLIN, 0};
         if (send(probe, kSetUp, sizeof kSetUp, MSG_NOSIGNAL) < 0) {
-            gone = errno == EPIPE || errno == ECONNRESET;
-        } else if (poll(&wait, 1, 20) == 1) {
+            found = errno == EPIPE || errno == ECONNRESET ? Probe::kGone : Probe::kSilent;
+        } else if (poll(&ready, 1, wait) == 1) {
             const ssize_t got = read(probe, &answer, 1);
-            gone = got == 0 || (got < 0 && errno == ECONNRESET);
+            found = got > 0 ? Probe::kAnswers : Probe::kGone;
         }
     }
     close(probe);
-    return gone;
+    return found;
+}
+
+// What the local X server does, on its file socket or else its abstract one.
+Probe ProbeXServer(int wait) {
+    const socklen_t pathLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
+                                                        std::strlen(xServer.file.sun_path));
+    const Probe file = ProbeServer(xServer.file, pathLength, wait);
+    return file != Probe::kGone ? file : ProbeServer(xServer.hidden, pathLength + 1, wait);
+}
+
+void Say(const char* line, std::size_t length) {
+    if (write(STDERR_FILENO, line, length) < 0) {
+        // Nothing more can be said.
+    }
 }
 
 void FaultWhileConnecting(int signal, siginfo_t* info, void*) {
     const int saved = errno;
     // A code above 0 is the kernel's, for a fault; kill, tgkill and sigqueue give 0 or less.
     const bool fault = info != nullptr && info->si_code > 0;
-    const socklen_t pathLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
-                                                        std::strlen(xServer.file.sun_path));
-    if (fault && ServerGone(xServer.file, pathLength) &&
-        ServerGone(xServer.hidden, pathLength + 1)) {
-        if (write(STDERR_FILENO, xServer.lost, xServer.lostLength) < 0) {
-            // Nothing more can be said.
-        }
+    if (fault && ProbeXServer(20) == Probe::kGone) {
+        Say(xServer.lost, xServer.lostLength);
         _exit(EXIT_FAILURE);
     }
     // On return a fault happens again, then under the handler before; a sent signal is sent
@@ -219,6 +241,28 @@ void FaultWhileConnecting(int signal, siginfo_t* info, void*) {
     sigaction(SIGSEGV, &faultBefore, nullptr);
     if (!fault) {
         raise(signal);
+    }
+    errno = saved;
+}
+
+// Every 2 s while Qt connects, the server is asked whether it still answers: one that has
+// taken a connection and not answered it in 3 s is stopped or hung, and Qt would wait for it
+// for ever; one that answers is alive however long the start takes.
+struct sigaction alarmBefore {};
+constexpr unsigned kAskEvery = 2;
+
+void AskWhileConnecting(int) {
+    const int saved = errno;
+    switch (ProbeXServer(3000)) {
+        case Probe::kGone:
+            Say(xServer.lost, xServer.lostLength);
+            _exit(EXIT_FAILURE);
+        case Probe::kSilent:
+            Say(xServer.silent, xServer.silentLength);
+            _exit(EXIT_FAILURE);
+        case Probe::kAnswers:
+            alarm(kAskEvery);
+            break;
     }
     errno = saved;
 }
@@ -232,10 +276,19 @@ void WatchXServerWhileConnecting() {
     watch.sa_flags = SA_SIGINFO;
     sigemptyset(&watch.sa_mask);
     watchingXServer = sigaction(SIGSEGV, &watch, &faultBefore) == 0;
+    struct sigaction ask {};
+    ask.sa_handler = AskWhileConnecting;
+    sigemptyset(&ask.sa_mask);
+    ask.sa_flags = SA_RESTART;
+    if (watchingXServer && sigaction(SIGALRM, &ask, &alarmBefore) == 0) {
+        alarm(kAskEvery);
+    }
 }
 
 void StopWatchingXServer() {
     if (watchingXServer) {
+        alarm(0);
+        sigaction(SIGALRM, &alarmBefore, nullptr);
         sigaction(SIGSEGV, &faultBefore, nullptr);
         watchingXServer = false;
     }

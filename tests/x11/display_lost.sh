@@ -157,6 +157,26 @@ stop_server
 echo "the display cut at 105 points of the $total bytes its server sends as the game starts:" \
     "each time status 1 and a line of the program's"
 
+# A server that takes connections and answers none (stopped): the start ends within
+# seconds with a line that says so. One stopped for a second only is waited for.
+start_server 24
+kill -STOP "$server"
+"$program" 2>"$work/err" &
+pid=$!
+expect_end "a stopped X server" "takes connections but does not answer them" "$work/err"
+kill -CONT "$server"
+kill -STOP "$server"
+"$program" 2>"$work/err" &
+pid=$!
+sleep 1
+kill -CONT "$server"
+find_window "Veltor " >/dev/null || fail "a server stopped for a second lost the game: $(cat "$work/err")"
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=
+stop_server
+echo "a stopped X server: a line within seconds; one stopped for a second: the game starts"
+
 # A display that refuses the program: it lacks the server's cookie.
 printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" |
     xauth -f "$work/cookie" -q 2>/dev/null

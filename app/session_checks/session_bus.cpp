@@ -5,220 +5,82 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QList>
 #include <QtGlobal>
-#include <cerrno>
-#include <chrono>
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
-#include <string>
 
+#include <dbus/dbus.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/socket.h>
+#include <signal.h>
 #include <sys/stat.h>
-#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kPatience{1000};
+// How long a bus may take to take the program and answer it. A bus on a loaded machine, or
+// one that starts its services on demand, answers within a second or two; one that has not
+// in four will not (docs/design.md, "How long a start may wait").
+constexpr int kPatienceMs = 4000;
 
 // An address that every D-Bus client fails to reach at once.
 constexpr char kNoBus[] = "unix:path=/dev/null/veltor-no-bus";
 
-class Socket {
-  public:
-    explicit Socket(int fd) : fd_(fd) {}
-    ~Socket() {
-        if (fd_ >= 0) {
-            close(fd_);
+enum class Answer { kGreets, kSilent, kAbsent };
+
+// In the child: the bus at `address` opened by libdbus, the library Qt's own bus code loads,
+// so that every address form and authentication it takes counts; registered (Hello), then
+// asked a question, as the accessibility bridge asks one next. One byte says how it went.
+[[noreturn]] void AskBus(const char* address, int answer) {
+    DBusError error;
+    dbus_error_init(&error);
+    char said = 'a';
+    if (DBusConnection* bus = dbus_connection_open_private(address, &error)) {
+        if (dbus_bus_register(bus, &error)) {
+            char* id = dbus_bus_get_id(bus, &error);
+            said = 'g';
+            dbus_free(id);
         }
+        dbus_connection_close(bus);
     }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-int MillisecondsLeft(Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
+    if (write(answer, &said, 1) < 0) {
+        // The parent takes no answer as none.
+    }
+    _exit(0);
 }
 
-bool WaitFor(int fd, short events, Clock::time_point deadline) {
-    pollfd p{fd, events, 0};
-    return poll(&p, 1, MillisecondsLeft(deadline)) == 1 && (p.revents & events) != 0;
-}
-
-bool SendAll(int fd, const std::string& bytes, Clock::time_point deadline) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        if (!WaitFor(fd, POLLOUT, deadline)) {
-            return false;
-        }
-        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) {
-            return false;
-        }
-        sent += static_cast<std::size_t>(n);
+// Whether the bus at this address (a list, as libdbus reads one) greets the program within
+// the patience allowed. libdbus itself waits without a limit (a TCP host that drops packets,
+// a bus that goes silent after its greeting), so it asks in a child process, which is ended
+// when the time is up.
+Answer Probe(const QByteArray& address) {
+    int pipe[2];
+    if (pipe2(pipe, O_CLOEXEC) != 0) {
+        return Answer::kAbsent;  // nothing can be told; Qt's own waits apply
     }
-    return true;
-}
-
-// Reads until `enough` says the bytes so far will do, or the deadline passes.
-template <typename Enough>
-bool ReceiveUntil(int fd, std::string& got, Enough enough, Clock::time_point deadline) {
-    char buffer[512];
-    while (!enough(got)) {
-        if (!WaitFor(fd, POLLIN, deadline)) {
-            return false;
-        }
-        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) {
-            return false;
-        }
-        got.append(buffer, static_cast<std::size_t>(n));
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        AskBus(address.constData(), pipe[1]);
     }
-    return true;
-}
-
-// The bus's Hello call as it goes over the socket: a little-endian header, then the header
-// fields (code, signature, value), each on an 8-byte boundary.
-std::string HelloMessage() {
-    std::string fields;
-    const auto align = [&fields](std::size_t to) {
-        while (fields.size() % to != 0) {
-            fields += '\0';
-        }
-    };
-    const auto field = [&](char code, char type, const std::string& value) {
-        align(8);
-        fields += code;
-        fields += '\1';
-        fields += type;
-        fields += '\0';
-        const auto length = static_cast<std::uint32_t>(value.size());
-        fields.append(reinterpret_cast<const char*>(&length), 4);
-        fields += value;
-        fields += '\0';
-    };
-    field(1, 'o', "/org/freedesktop/DBus");
-    field(6, 's', "org.freedesktop.DBus");
-    field(2, 's', "org.freedesktop.DBus");
-    field(3, 's', "Hello");
-    const auto fieldsLength = static_cast<std::uint32_t>(fields.size());
-    align(8);
-    std::string message("l\1\0\1", 4);
-    const std::uint32_t bodyLength = 0;
-    const std::uint32_t serial = 1;
-    message.append(reinterpret_cast<const char*>(&bodyLength), 4);
-    message.append(reinterpret_cast<const char*>(&serial), 4);
-    message.append(reinterpret_cast<const char*>(&fieldsLength), 4);
-    return message + fields;
-}
-
-std::string HexOf(const std::string& text) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += digits[byte >> 4];
-        out += digits[byte & 15];
+    close(pipe[1]);
+    char said = 'a';
+    bool answered = false;
+    if (child > 0) {
+        pollfd ready{pipe[0], POLLIN, 0};
+        answered = poll(&ready, 1, kPatienceMs) == 1 && read(pipe[0], &said, 1) == 1;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
     }
-    return out;
-}
-
-// The socket a unix: address names ("path=…" or "abstract=…"); none for any other kind.
-std::optional<sockaddr_un> UnixSocketOf(const QByteArray& entry, socklen_t& length) {
-    if (!entry.startsWith("unix:")) {
-        return std::nullopt;
+    close(pipe[0]);
+    if (!answered) {
+        return child > 0 ? Answer::kSilent : Answer::kAbsent;
     }
-    for (const QByteArray& pair : entry.mid(5).split(',')) {
-        const bool abstract = pair.startsWith("abstract=");
-        if (!abstract && !pair.startsWith("path=")) {
-            continue;
-        }
-        const QByteArray name = pair.mid(pair.indexOf('=') + 1);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::size_t offset = abstract ? 1 : 0;
-        if (name.isEmpty() ||
-            offset + static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) {
-            return std::nullopt;
-        }
-        std::memcpy(address.sun_path + offset, name.constData(),
-                    static_cast<std::size_t>(name.size()));
-        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
-                                        static_cast<std::size_t>(name.size()) + (abstract ? 0 : 1));
-        return address;
-    }
-    return std::nullopt;
-}
-
-enum class Answer { kGreets, kSilent, kAbsent, kUnknown };
-
-// Whether the bus at this address entry authenticates the program and answers its Hello
-// within the patience allowed.
-Answer Probe(const QByteArray& entry) {
-    socklen_t length = 0;
-    const std::optional<sockaddr_un> address = UnixSocketOf(entry, length);
-    if (!address) {
-        return Answer::kUnknown;  // another transport: Qt's own timeouts apply
-    }
-    const Clock::time_point deadline = Clock::now() + kPatience;
-    const Socket s(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (s.fd() < 0) {
-        return Answer::kUnknown;
-    }
-    if (connect(s.fd(), reinterpret_cast<const sockaddr*>(&*address), length) != 0) {
-        if (errno != EINPROGRESS && errno != EAGAIN) {
-            return Answer::kAbsent;
-        }
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (!WaitFor(s.fd(), POLLOUT, deadline) ||
-            getsockopt(s.fd(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
-            return error != 0 ? Answer::kAbsent : Answer::kSilent;
-        }
-    }
-    std::string greeting("\0AUTH EXTERNAL ", 15);
-    greeting += HexOf(std::to_string(getuid())) + "\r\n";
-    std::string got;
-    if (!SendAll(s.fd(), greeting, deadline) ||
-        !ReceiveUntil(
-            s.fd(), got, [](const std::string& g) { return g.find("\r\n") != g.npos; }, deadline) ||
-        got.compare(0, 3, "OK ") != 0) {
-        return Answer::kSilent;
-    }
-    got.clear();
-    if (!SendAll(s.fd(), "BEGIN\r\n" + HelloMessage(), deadline) ||
-        !ReceiveUntil(
-            s.fd(), got, [](const std::string& g) { return g.size() >= 16; }, deadline)) {
-        return Answer::kSilent;
-    }
-    return Answer::kGreets;
-}
-
-// The answer of the first entry of an address list that is there at all.
-Answer ProbeList(const QByteArray& addresses) {
-    for (const QByteArray& entry : addresses.split(';')) {
-        const Answer answer = Probe(entry.trimmed());
-        if (answer != Answer::kAbsent) {
-            return answer;
-        }
-    }
-    return Answer::kAbsent;
+    // A bus that refuses or fails the program fails Qt's connection as fast: nothing to set
+    // aside.
+    return said == 'g' ? Answer::kGreets : Answer::kAbsent;
 }
 
 void SaySilent(const char* variable, const QByteArray& address) {
@@ -256,7 +118,7 @@ void CheckDisplaysAccessibilityBus() {
         return;
     }
     const QByteArray address = AddressOnDisplay(x11->connection());
-    if (!address.isEmpty() && ProbeList(address) == Answer::kSilent) {
+    if (!address.isEmpty() && Probe(address) == Answer::kSilent) {
         std::fprintf(stderr,
                      "veltor: the accessibility bus the display names (AT_SPI_BUS=%s) does not "
                      "answer; the game starts without a screen reader's access this time\n",
@@ -267,7 +129,7 @@ void CheckDisplaysAccessibilityBus() {
 
 void CheckSessionBus() {
     if (const QByteArray a11y = qgetenv("AT_SPI_BUS_ADDRESS"); !a11y.isEmpty()) {
-        if (ProbeList(a11y) == Answer::kSilent) {
+        if (Probe(a11y) == Answer::kSilent) {
             SaySilent("AT_SPI_BUS_ADDRESS", a11y);
             SetForTheProgram("AT_SPI_BUS_ADDRESS", std::nullopt);
             SetForTheProgram("DBUS_SESSION_BUS_ADDRESS", QByteArray(kNoBus));
@@ -286,7 +148,7 @@ void CheckSessionBus() {
         }
         session = "unix:path=" + runtime + "/bus";
     }
-    if (ProbeList(session) == Answer::kSilent) {
+    if (Probe(session) == Answer::kSilent) {
         SaySilent("DBUS_SESSION_BUS_ADDRESS", session);
         SetForTheProgram("DBUS_SESSION_BUS_ADDRESS", QByteArray(kNoBus));
     }

@@ -4,8 +4,11 @@ either never answers ("silent", as a frozen dbus-daemon or a stale socket does) 
 authenticates and swallows every message after ("swallow"). SOCKET.ready appears once it
 listens.
 
-    fake_bus.py SOCKET silent|swallow
+    fake_bus.py SOCKET silent|swallow|tcp-silent
+
+tcp-silent is silent on a TCP port of 127.0.0.1 instead, whose number SOCKET.ready holds.
 """
+import os
 import socket
 import sys
 import threading
@@ -27,10 +30,20 @@ def serve(connection, mode):
 
 def main():
     path, mode = sys.argv[1:3]
-    listener = socket.socket(socket.AF_UNIX)
-    listener.bind(path)
-    listener.listen(8)
-    open(path + ".ready", "w").close()
+    if mode == "tcp-silent":
+        # On a TCP port the system picks, written into SOCKET.ready.
+        listener = socket.socket(socket.AF_INET)
+        listener.bind(("127.0.0.1", 0))
+        listener.listen(8)
+        with open(path + ".part", "w") as ready:
+            ready.write(str(listener.getsockname()[1]))
+        os.rename(path + ".part", path + ".ready")
+        mode = "silent"
+    else:
+        listener = socket.socket(socket.AF_UNIX)
+        listener.bind(path)
+        listener.listen(8)
+        open(path + ".ready", "w").close()
     held = []
     while True:
         connection, _ = listener.accept()

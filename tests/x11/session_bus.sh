@@ -44,6 +44,59 @@ for mode in silent swallow; do
     done
 done
 
+# Addresses and buses beyond a plain unix path: a silent TCP listener and a silent bus named
+# with an escaped path are set aside within seconds, with the line.
+/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$work/tcp" tcp-silent &
+bus=$!
+for _ in $(seq 200); do [ -e "$work/tcp.ready" ] && break; sleep 0.02; done
+/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$work/bus-silent" silent &
+escaped=$!
+for _ in $(seq 200); do [ -e "$work/bus-silent.ready" ] && break; sleep 0.02; done
+for address in "tcp:host=127.0.0.1,port=$(cat "$work/tcp.ready")" "unix:path=$work/bus%2dsilent"; do
+    setsid env "DBUS_SESSION_BUS_ADDRESS=$address" "$program" >/dev/null 2>"$work/err" &
+    pid=$!
+    shows_window "a silent bus at $address"
+    grep -q "^veltor: the bus at DBUS_SESSION_BUS_ADDRESS=$address does not answer" "$work/err" ||
+        fail "a silent bus at $address: the program did not say so: $(cat "$work/err")"
+    echo "a silent bus at $address: the window shows, and the program says the bus does not answer"
+done
+kill "$bus" "$escaped"
+bus=
+
+# Working buses are kept: one that takes only cookie authentication, and one that answers
+# three seconds late. The game says nothing of them and keeps them.
+cat >"$work/cookie-bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/cookie-bus</listen>
+  <auth>DBUS_COOKIE_SHA1</auth>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+CONF
+mkdir -p "$work/home"
+HOME=$work/home dbus-daemon --config-file="$work/cookie-bus.conf" --nofork --nopidfile &
+bus=$!
+for _ in $(seq 200); do [ -S "$work/cookie-bus" ] && break; sleep 0.02; done
+for late in 0 3; do
+    [ "$late" -gt 0 ] && kill -STOP "$bus"
+    setsid env HOME="$work/home" "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/cookie-bus" \
+        "$program" >/dev/null 2>"$work/err" &
+    pid=$!
+    if [ "$late" -gt 0 ]; then
+        sleep "$late"
+        kill -CONT "$bus"
+    fi
+    shows_window "a cookie-only bus $late s late"
+    grep -q '^veltor:' "$work/err" &&
+        fail "a cookie-only bus $late s late was given up: $(grep '^veltor:' "$work/err")"
+    echo "a bus of cookie authentication only, $late s late: kept, and nothing said"
+done
+kill "$bus"
+bus=
+
 # The browser the About link opens gets the session's own variables back: the silent bus the
 # program set aside for itself, and the input method it started Qt without.
 socket=$work/bus-given-back

@@ -2,6 +2,7 @@
 
 #include "app/platform/startup_style.h"
 #include "app/program_icon.h"
+#include "app/session_checks/descriptors_check.h"
 #include "app/session_checks/display_check.h"
 #include "app/session_checks/font_check.h"
 #include "app/session_checks/scale_check.h"
@@ -45,6 +46,7 @@ std::unique_ptr<QApplication> StartApplication(int argc, char** argv) {
         arguments[0] = fallbackName;
     }
 
+    CheckDescriptors();
     CheckScaleFactor();
     CheckFontSettings();
     CheckXAuthority();

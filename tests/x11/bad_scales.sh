@@ -41,3 +41,18 @@ QT_QPA_PLATFORM=linuxfb|the linuxfb platform offers no screen
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=|the Wayland platform was asked for (QT_QPA_PLATFORM), but WAYLAND_DISPLAY is not set
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=veltor-nothing-here|the Wayland display WAYLAND_DISPLAY=veltor-nothing-here did not accept
 ROWS
+
+# Too few open files for the start: one line, whatever the number. A soft limit that low
+# with a hard limit above is raised, and the game starts.
+for files in 5 6 7 8 16; do
+    (ulimit -n "$files" && exec "$program") >/dev/null 2>"$work/err" &
+    pid=$!
+    expect_end "ulimit -n $files" "allows $files open files (ulimit -n); the game needs" "$work/err"
+done
+(ulimit -Sn 8 && exec "$program") >/dev/null 2>"$work/err" &
+pid=$!
+find_window "Veltor " 10 >/dev/null || fail "ulimit -Sn 8 under a higher hard limit: no window: $(cat "$work/err")"
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=
+echo "ulimit -Sn 8 under a higher hard limit: the game starts"

@@ -2,7 +2,8 @@
 """How fast the web edition opens: the time from navigation to the first board on screen, in
 headless Chromium on the page's own local server (web/serve.py), over ROUNDS first visits,
 taken in turn with those of a floor page (the same page whose script only fills the canvas,
-bench/web_floor.js), then over an emulated slow 3G line (400 ms round trips, 400 kbit/s each way); and what a
+bench/web_floor.js), and as many repeat visits; the same in WebKitGTK when DISPLAY names an
+X server; then over an emulated slow 3G line (400 ms round trips, 400 kbit/s each way); and what a
 first visit transfers, as the server sends it (brotli); that neither the stored game, a
 reload nor an input costs more after 1,000 games than after one; and what the page holds
 for the board on a large screen, after 300 resizes and on a phone.
@@ -32,11 +33,12 @@ def floor_site(site, floor):
                 os.path.join(floor, "veltor.js"))
 
 
-def first_boards(driver, origins, rounds, conditions=None):
+def first_boards(driver, origins, rounds, conditions=None, repeat=False):
     driver.execute_cdp_cmd("Network.enable", {})
-    # Each load a first visit: nothing from the HTTP cache or the service worker.
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    # Each load a first visit: nothing from the HTTP cache or the service worker; or, for a
+    # repeat visit, both as a browser keeps them (the warm-up load fills them).
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not repeat})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": not repeat})
     if conditions:
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", conditions)
     times = [[] for _ in origins]
@@ -48,6 +50,37 @@ def first_boards(driver, origins, rounds, conditions=None):
                 "var done = arguments[0]; requestAnimationFrame(function () {"
                 " done(Number(document.body.dataset.readyAt)); });"))
     return [kept[1:] for kept in times]  # the first loads warm the browser up
+
+
+# The same in WebKitGTK (through PyGObject, on the X server of DISPLAY): a first visit in a
+# private view of its own each time, and a repeat visit, a load of a view whose profile on
+# disk a first load has filled. Gives the game's and the floor's times, each a list.
+def webkit_boards(origins, rounds):
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+    import webkit_zoom  # noqa: E402  the WebKit test's view, which needs the X server
+
+    # The floor page has none of the game's calls, so only the page's own flag is read.
+    def ready_at(view):
+        webkit_zoom.until(lambda: view.run(
+            "return !!(document.body && document.body.dataset.ready)"), 20, "the board")
+        return view.run("return Number(document.body.dataset.readyAt)")
+
+    first = [[] for _ in origins]
+    again = [[] for _ in origins]
+    for _ in range(rounds + 1):
+        for origin, kept in zip(origins, first):
+            with webkit_zoom.opened_view(700, 700, 1) as view:
+                view.view.load_uri(origin + "/")
+                kept.append(ready_at(view))
+    for origin, kept in zip(origins, again):
+        with webkit_zoom.opened_view(700, 700, 1, kept=True) as view:
+            view.view.load_uri(origin + "/")
+            ready_at(view)
+            for _ in range(rounds + 1):
+                view.view.reload()
+                webkit_zoom.spin(0.2)  # the old page's flag goes with it
+                kept.append(ready_at(view))
+    return [kept[1:] for kept in first], [kept[1:] for kept in again]
 
 
 # Games played through the page's own handlers: the four moves down the left edge that let the
@@ -124,6 +157,14 @@ def memory(driver, origin):
     return large, resized, phone
 
 
+# The game's first board against the floor page's, medians of loads taken in turn.
+def ratio(what, game, floor):
+    times = statistics.median(game), statistics.median(floor)
+    print(f"{what}: first board {times[0]:.1f} ms against the floor's {times[1]:.1f} ms, "
+          f"{times[0] / times[1]:.2f} x   target <= 1.3 x   "
+          f"{'met' if times[0] <= 1.3 * times[1] else 'NOT MET'}")
+
+
 def main():
     site = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -138,6 +179,8 @@ def main():
         try:
             local, bare = first_boards(
                 driver, [origin, f"http://127.0.0.1:{floor_server.server_address[1]}"], rounds)
+            floor_origin = f"http://127.0.0.1:{floor_server.server_address[1]}"
+            warm, warm_floor = first_boards(driver, [origin, floor_origin], rounds, repeat=True)
             slow, = first_boards(driver, [origin], max(3, rounds // 4), SLOW_3G)
             driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
                 "offline": False, "latency": 0, "downloadThroughput": -1,
@@ -145,6 +188,8 @@ def main():
             one = after_games(driver, origin, 1)
             many = after_games(driver, origin, 1000)
             held = memory(driver, origin)
+            webkit = webkit_boards([origin, floor_origin], rounds) if os.environ.get(
+                "DISPLAY") else None
         finally:
             driver.quit()
             server.shutdown()
@@ -156,6 +201,12 @@ def main():
     print(f"the floor page's first board: median {statistics.median(bare):.1f} ms, taken in "
           f"turn; the game's is {median / statistics.median(bare):.2f} x   target <= 1.2 x   "
           f"{'met' if median <= 1.2 * statistics.median(bare) else 'NOT MET'}")
+    ratio(f"Chromium, a repeat visit (cache and worker kept), {rounds} loads", warm, warm_floor)
+    if webkit:
+        (page, bare), (page_again, bare_again) = webkit
+        ratio(f"WebKitGTK, a first visit (a private view each), {rounds} loads", page, bare)
+        ratio(f"WebKitGTK, a repeat visit (a profile on disk), {rounds} loads", page_again,
+              bare_again)
     print(f"the same over slow 3G: median {statistics.median(slow):.0f} ms over {len(slow)} loads")
     print(f"after 1 and 1,000 games: stored {one[0]} and {many[0]} characters; reload "
           f"{one[1]:.1f} and {many[1]:.1f} ms (ratio {many[1] / one[1]:.2f}); 200 inputs "

@@ -19,7 +19,9 @@ struct Entry {
 
 // The order of the enumeration.
 constexpr std::array kTexts{
+    // TRANSLATORS: the game window's caption; the trailing space is the program's own.
     Entry{Text::kWindowCaption, "title", N_("Veltor ")},
+    // TRANSLATORS: "&" marks the menu's access key, the letter after it.
     Entry{Text::kMenuFile, "menu-file", N_("&File")},
     Entry{Text::kMenuNewGame, "menu-new-game", N_("&New Game")},
     Entry{Text::kMenuExit, nullptr, N_("&Exit")},
@@ -27,7 +29,10 @@ constexpr std::array kTexts{
     Entry{Text::kMenuAbout, "menu-about", N_("&About")},
     Entry{Text::kAboutCaption, "about-caption", N_("About")},
     Entry{Text::kProductName, "product-name", N_("Product Name: Veltor")},
+    // TRANSLATORS: %s is the version, such as 1.6.
     Entry{Text::kVersion, nullptr, N_("Version %s")},
+    // TRANSLATORS: what a screen reader hears of About: %s the version line above, %s the
+    // home page's host.
     Entry{Text::kAboutTold, nullptr, N_("%s. Home page: %s.")},
     Entry{Text::kAboutOk, "about-ok", N_("Ok")},
     Entry{Text::kWinCaption, "win-caption", N_("I win")},
@@ -36,14 +41,19 @@ constexpr std::array kTexts{
     Entry{Text::kWinNext, "win-next",
           N_("Enter closes this message; then File, New Game starts again.")},
     Entry{Text::kBoardName, "board", N_("Board")},
+    // TRANSLATORS: the words a screen reader says of a cell: %d its column, %d its row, each
+    // 1 to 9, counted from the board's top-left corner.
     Entry{Text::kFreeAcross, nullptr, N_("Column %d, row %d: free; your link would go across.")},
     Entry{Text::kFreeDown, nullptr, N_("Column %d, row %d: free; your link would go down.")},
     Entry{Text::kHumanAcross, nullptr, N_("Column %d, row %d: your link, across.")},
     Entry{Text::kHumanDown, nullptr, N_("Column %d, row %d: your link, down.")},
     Entry{Text::kComputerAcross, nullptr, N_("Column %d, row %d: the computer's link, across.")},
     Entry{Text::kComputerDown, nullptr, N_("Column %d, row %d: the computer's link, down.")},
+    // TRANSLATORS: a place and the way of its link, put into the move's and the opening's
+    // sentences below.
     Entry{Text::kPlaceAcross, nullptr, N_("column %d, row %d, across")},
     Entry{Text::kPlaceDown, nullptr, N_("column %d, row %d, down")},
+    // TRANSLATORS: %s the player's place and way, %s the computer's (the texts above).
     Entry{Text::kMove, nullptr, N_("You played %s; the computer answered at %s.")},
     Entry{Text::kOpening, nullptr, N_("New game; the computer opened at %s.")},
     Entry{Text::kNoneLeft, nullptr, N_("No free position to the left.")},
@@ -51,6 +61,8 @@ constexpr std::array kTexts{
     Entry{Text::kNoneAbove, nullptr, N_("No free position above.")},
     Entry{Text::kNoneBelow, nullptr, N_("No free position below.")},
     Entry{Text::kNoneLeftAtAll, nullptr, N_("No free position is left on the board.")},
+    // TRANSLATORS: the summary: %s the player's links ("4 links"), %d the computer's count,
+    // %d the row its links reach.
     Entry{Text::kHeldReach, nullptr,
           N_("You hold %s, the computer %d; its links from the top edge reach row %d of 9.")},
     Entry{Text::kHeldJoin, nullptr,
@@ -63,6 +75,7 @@ constexpr std::array kTexts{
              "offline.")},
 };
 
+// TRANSLATORS: the player's links in the summary; %d their count.
 constexpr std::array<const char*, 2> kLinks{NN_("%d link", "%d links")};
 
 constexpr bool InOrder() {

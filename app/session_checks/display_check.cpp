@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -39,26 +40,29 @@ constexpr const char* kLostAsStarted =
     "veltor: the connection to the display DISPLAY=%s was lost as the game started\n";
 std::vector<HeldMessage> heldMessages;
 
-bool XDisplayAnswers(const QByteArray& display) {
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
+// What a connection to the X display meets: 0 when it is made, else xcb's reason; `screen`
+// (when given) is set to the screen the name asks for.
+int XConnectionError(const QByteArray& display, int* screen = nullptr) {
+    xcb_connection_t* connection = xcb_connect(display.constData(), screen);
+    const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    return answers;
+    return error;
+}
+
+bool XDisplayAnswers(const QByteArray& display) {
+    return XConnectionError(display) == 0;
 }
 
 // The screen DISPLAY names when its server answers but has no such screen (":0.7" of a
 // server with one), with the count it has; nullopt otherwise.
 std::optional<std::pair<int, int>> MissingScreen(const QByteArray& display) {
     int screen = 0;
-    xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
-    const bool missing = xcb_connection_has_error(connection) == XCB_CONN_CLOSED_INVALID_SCREEN;
-    xcb_disconnect(connection);
-    if (!missing) {
+    if (XConnectionError(display, &screen) != XCB_CONN_CLOSED_INVALID_SCREEN) {
         return std::nullopt;
     }
     // The same server without the screen's number, for the count it has.
     const QByteArray server = display.left(display.lastIndexOf('.'));
-    connection = xcb_connect(server.constData(), nullptr);
+    xcb_connection_t* connection = xcb_connect(server.constData(), nullptr);
     const int screens = xcb_connection_has_error(connection) == 0
                             ? xcb_setup_roots_length(xcb_get_setup(connection))
                             : 0;
@@ -142,17 +146,34 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext&, const QString& mess
 // other fault goes on to the handler before, as it came; so does a SIGSEGV sent by kill, which
 // is raised again. Everything the handler needs is made beforehand, it calls only what a
 // signal handler may, keeps errno, and waits at most a few milliseconds.
+struct Line {
+    char text[200] = {};
+    std::size_t length = 0;
+};
 struct XServerSockets {
     sockaddr_un file{};
     sockaddr_un hidden{};  // the same path in the abstract namespace
-    char lost[160] = {};
-    std::size_t lostLength = 0;
-    char silent[200] = {};
-    std::size_t silentLength = 0;
+    Line lost;
+    Line silent;
 };
 XServerSockets xServer;
 bool watchingXServer = false;
 struct sigaction faultBefore {};
+
+// A line made beforehand, for a signal handler to write.
+__attribute__((format(printf, 2, 3))) void Format(Line& line, const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    const int length = std::vsnprintf(line.text, sizeof line.text, format, values);
+    va_end(values);
+    line.length = length > 0 ? std::min(static_cast<std::size_t>(length), sizeof line.text - 1) : 0;
+}
+
+void Say(const Line& line) {
+    if (write(STDERR_FILENO, line.text, line.length) < 0) {
+        // Nothing more can be said.
+    }
+}
 
 // The socket paths of a local X display (":N", ":N.S" or "unix:N"); false for any other.
 bool LocalXServer(const QByteArray& display, XServerSockets& out) {
@@ -169,17 +190,11 @@ bool LocalXServer(const QByteArray& display, XServerSockets& out) {
     out.file.sun_family = out.hidden.sun_family = AF_UNIX;
     std::memcpy(out.file.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     std::memcpy(out.hidden.sun_path + 1, path.constData(), static_cast<std::size_t>(path.size()));
-    const int length =
-        std::snprintf(out.lost, sizeof out.lost, kLostAsStarted, display.constData());
-    out.lostLength =
-        length > 0 ? std::min(static_cast<std::size_t>(length), sizeof out.lost - 1) : 0;
-    const int silent = std::snprintf(
-        out.silent, sizeof out.silent,
-        "veltor: cannot open a window: the X11 display DISPLAY=%s takes connections but does "
-        "not answer them (is its server stopped or hung?)\n",
-        display.constData());
-    out.silentLength =
-        silent > 0 ? std::min(static_cast<std::size_t>(silent), sizeof out.silent - 1) : 0;
+    Format(out.lost, kLostAsStarted, display.constData());
+    Format(out.silent,
+           "veltor: cannot open a window: the X11 display DISPLAY=%s takes connections but does "
+           "not answer them (is its server stopped or hung?)\n",
+           display.constData());
     return true;
 }
 
@@ -222,18 +237,12 @@ Probe ProbeXServer(int wait) {
     return file != Probe::kGone ? file : ProbeServer(xServer.hidden, pathLength + 1, wait);
 }
 
-void Say(const char* line, std::size_t length) {
-    if (write(STDERR_FILENO, line, length) < 0) {
-        // Nothing more can be said.
-    }
-}
-
 void FaultWhileConnecting(int signal, siginfo_t* info, void*) {
     const int saved = errno;
     // A code above 0 is the kernel's, for a fault; kill, tgkill and sigqueue give 0 or less.
     const bool fault = info != nullptr && info->si_code > 0;
     if (fault && ProbeXServer(20) == Probe::kGone) {
-        Say(xServer.lost, xServer.lostLength);
+        Say(xServer.lost);
         _exit(EXIT_FAILURE);
     }
     // On return a fault happens again, then under the handler before; a sent signal is sent
@@ -255,10 +264,10 @@ void AskWhileConnecting(int) {
     const int saved = errno;
     switch (ProbeXServer(3000)) {
         case Probe::kGone:
-            Say(xServer.lost, xServer.lostLength);
+            Say(xServer.lost);
             _exit(EXIT_FAILURE);
         case Probe::kSilent:
-            Say(xServer.silent, xServer.silentLength);
+            Say(xServer.silent);
             _exit(EXIT_FAILURE);
         case Probe::kAnswers:
             alarm(kAskEvery);

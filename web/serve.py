@@ -112,9 +112,8 @@ class Server(http.server.ThreadingHTTPServer):
     request_queue_size = 64
 
 
-def server(site, port=0, base="/"):
-    handler = functools.partial(Handler, site=site, base=base)
-    return Server(("127.0.0.1", port), handler)
+def server(site, port=0, base="/", handler=Handler):
+    return Server(("127.0.0.1", port), functools.partial(handler, site=site, base=base))
 
 
 if __name__ == "__main__":

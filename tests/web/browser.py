@@ -13,7 +13,6 @@ Security Policy. The server and the browser are stopped whatever happens.
 """
 import base64
 import contextlib
-import functools
 import io
 import json
 import math
@@ -41,8 +40,8 @@ sys.path.insert(0, WEB)
 import serve  # noqa: E402  the page's own server
 
 
-def start_server(site, base="/"):
-    server = serve.server(site, 0, base)
+def start_server(site, base="/", handler=serve.Handler):
+    server = serve.server(site, 0, base, handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -858,19 +857,30 @@ class CountingHandler(serve.Handler):
         self.wfile.write = counted
 
 
+# Cuts the worker's kept copy of `name` to its first 1,000 bytes.
+def break_kept(driver, name):
+    driver.set_script_timeout(30)
+    driver.execute_async_script("""
+        var name = arguments[0], done = arguments[arguments.length - 1];
+        caches.keys().then(function (names) {
+          return caches.open(names[0]);
+        }).then(function (cache) {
+          return cache.match(name).then(function (kept) {
+            return kept.arrayBuffer();
+          }).then(function (bytes) {
+            return cache.put(name, new Response(bytes.slice(0, 1000)));
+          });
+        }).then(function () { done(); });""", name)
+
+
 # A first visit costs the page's own bytes about once: the worker keeps what the page has just
 # fetched. A kept file broken in the cache is fetched anew and the page plays; broken while
 # the network is gone, the page says it needs the network, instead of staying blank.
 def check_first_visit(site):
-    with tempfile.TemporaryDirectory() as copy, tempfile.TemporaryDirectory() as profile:
-        here = os.path.join(copy, "site")
-        shutil.copytree(site, here)
-        server = serve.Server(("127.0.0.1", 0),
-                              functools.partial(CountingHandler, site=here, base="/"))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        origin = f"http://127.0.0.1:{server.server_address[1]}"
-        driver = browser(1, profile)
-        try:
+    server = start_server(site, handler=CountingHandler)
+    origin = f"http://127.0.0.1:{server.server_address[1]}"
+    try:
+        with opened_browser(1) as driver:
             CountingHandler.sent = 0
             open_page(driver, origin + "/")
             controlled(driver)
@@ -879,22 +889,8 @@ def check_first_visit(site):
             if CountingHandler.sent > 1.1 * own:
                 fail(f"a first visit cost {CountingHandler.sent} bytes, the page's own are {own}")
             print(f"a first visit: {CountingHandler.sent} bytes sent, the page's own {own}")
-
-            def break_kept(name):
-                driver.set_script_timeout(30)
-                driver.execute_async_script("""
-                    var name = arguments[0], done = arguments[arguments.length - 1];
-                    caches.keys().then(function (names) {
-                      return caches.open(names[0]);
-                    }).then(function (cache) {
-                      return cache.match(name).then(function (kept) {
-                        return kept.arrayBuffer();
-                      }).then(function (bytes) {
-                        return cache.put(name, new Response(bytes.slice(0, 1000)));
-                      });
-                    }).then(function () { done(); });""", name)
             for name in ("veltor.js", "veltor.wasm", "./"):
-                break_kept(name)
+                break_kept(driver, name)
                 driver.refresh()
                 wait_for(f"the board with {name} broken in the cache", lambda: driver.execute_script(
                     "return document.body && (document.body.dataset.ready ||"
@@ -902,17 +898,16 @@ def check_first_visit(site):
                 if driver.execute_script("return document.body.dataset.failed"):
                     fail(f"with {name} broken in the cache the page gave up")
             print("a kept file broken in the cache: fetched anew, the page plays")
-            break_kept("veltor.js")
+            break_kept(driver, "veltor.js")
             CountingHandler.cut = True
             driver.refresh()
             words = driver.execute_script("return document.body.innerText")
             if "needs the network" not in words:
                 fail(f"offline with a broken kept file the page says {words!r}")
             print("offline with a broken kept file: the page says it needs the network")
-        finally:
-            driver.quit()
-            CountingHandler.cut = False
-            server.shutdown()
+    finally:
+        CountingHandler.cut = False
+        server.shutdown()
 
 
 # The page served with a policy of its host's beside its own.
@@ -927,8 +922,7 @@ class PolicyHandler(serve.Handler):
 # Where its host requires Trusted Types for scripts the page still keeps its files for
 # offline; where no policy of its own may be made it plays and says it will not load offline.
 def check_trusted_types(site):
-    server = serve.Server(("127.0.0.1", 0), functools.partial(PolicyHandler, site=site, base="/"))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = start_server(site, handler=PolicyHandler)
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     try:
         for policy, offline in (("require-trusted-types-for 'script'", True),

@@ -19,6 +19,24 @@ cleanup() {
 trap cleanup EXIT
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
+# fake_bus SOCKET MODE: a broken bus of fake_bus.py's, once it listens; sets bus.
+fake_bus() {
+    /usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$1" "$2" &
+    bus=$!
+    for _ in $(seq 200); do [ -e "$1.ready" ] && break; sleep 0.02; done
+}
+
+# set_aside VARIABLE ADDRESS WHAT: given the bus at ADDRESS in VARIABLE, the game shows its
+# window and says that the bus does not answer.
+set_aside() {
+    setsid env "$1=$2" "$program" >/dev/null 2>"$work/err" &
+    pid=$!
+    shows_window "$3"
+    grep -q "^veltor: the bus at $1=$2 does not answer" "$work/err" ||
+        fail "$3: the program did not say so: $(cat "$work/err")"
+    echo "$3: the window shows, and the program says the bus does not answer"
+}
+
 # shows_window WHAT: the game window appears within 10 s; the program is then closed.
 shows_window() {
     find_window "Veltor " 10 >/dev/null || fail "$1: no game window within 10 s: $(tail -n 2 "$work/err")"
@@ -30,37 +48,23 @@ shows_window() {
 for mode in silent swallow; do
     for variable in DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS; do
         socket=$work/bus-$mode-$variable
-        /usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$socket" "$mode" &
-        bus=$!
-        for _ in $(seq 200); do [ -e "$socket.ready" ] && break; sleep 0.02; done
-        setsid env "$variable=unix:path=$socket" "$program" >/dev/null 2>"$work/err" &
-        pid=$!
-        shows_window "a $mode bus in $variable"
-        grep -q "^veltor: the bus at $variable=unix:path=$socket does not answer" "$work/err" ||
-            fail "a $mode bus in $variable: the program did not say so: $(cat "$work/err")"
+        fake_bus "$socket" "$mode"
+        set_aside "$variable" "unix:path=$socket" "a $mode bus in $variable"
         kill "$bus"
         bus=
-        echo "a $mode bus in $variable: the window shows, and the program says the bus does not answer"
     done
 done
 
 # Addresses and buses beyond a plain unix path: a silent TCP listener and a silent bus named
 # with an escaped path are set aside within seconds, with the line.
-/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$work/tcp" tcp-silent &
-bus=$!
-for _ in $(seq 200); do [ -e "$work/tcp.ready" ] && break; sleep 0.02; done
-/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$work/bus-silent" silent &
-escaped=$!
-for _ in $(seq 200); do [ -e "$work/bus-silent.ready" ] && break; sleep 0.02; done
-for address in "tcp:host=127.0.0.1,port=$(cat "$work/tcp.ready")" "unix:path=$work/bus%2dsilent"; do
-    setsid env "DBUS_SESSION_BUS_ADDRESS=$address" "$program" >/dev/null 2>"$work/err" &
-    pid=$!
-    shows_window "a silent bus at $address"
-    grep -q "^veltor: the bus at DBUS_SESSION_BUS_ADDRESS=$address does not answer" "$work/err" ||
-        fail "a silent bus at $address: the program did not say so: $(cat "$work/err")"
-    echo "a silent bus at $address: the window shows, and the program says the bus does not answer"
-done
-kill "$bus" "$escaped"
+fake_bus "$work/tcp" tcp-silent
+address="tcp:host=127.0.0.1,port=$(cat "$work/tcp.ready")"
+set_aside DBUS_SESSION_BUS_ADDRESS "$address" "a silent bus at $address"
+kill "$bus"
+fake_bus "$work/bus-silent" silent
+address="unix:path=$work/bus%2dsilent"
+set_aside DBUS_SESSION_BUS_ADDRESS "$address" "a silent bus at $address"
+kill "$bus"
 bus=
 
 # Working buses are kept: one that takes only cookie authentication, and one that answers
@@ -100,9 +104,7 @@ bus=
 # The browser the About link opens gets the session's own variables back: the silent bus the
 # program set aside for itself, and the input method it started Qt without.
 socket=$work/bus-given-back
-/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$socket" silent &
-bus=$!
-for _ in $(seq 200); do [ -e "$socket.ready" ] && break; sleep 0.02; done
+fake_bus "$socket" silent
 mkdir "$work/opener"
 printf '#!/bin/sh\nenv > %s.part && mv %s.part %s\n' "$work/handed" "$work/handed" "$work/handed" \
     >"$work/opener/xdg-open"
@@ -131,9 +133,7 @@ echo "the browser the About link opens gets the session's bus and input method b
 # The display's root window naming an accessibility bus that never answers, beside a working
 # session bus of the test's own (the bridge reads the property only then).
 socket=$work/bus-root
-/usr/bin/python3 "$(dirname "$0")/fake_bus.py" "$socket" silent &
-bus=$!
-for _ in $(seq 200); do [ -e "$socket.ready" ] && break; sleep 0.02; done
+fake_bus "$socket" silent
 # A client that stays keeps the server from resetting, which would drop the property.
 xprop -root -spy >/dev/null 2>&1 &
 holder=$!

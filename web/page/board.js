@@ -213,7 +213,7 @@
     var fingers = 0;
     board.addEventListener("pointerdown", function (event) {
       event.preventDefault();
-      VeltorPage.board.focus();
+      board.focus();
       var at = boardPixel(event);
       if (!at) {
         return;
@@ -286,7 +286,7 @@
     document.addEventListener("mousedown", function (event) {
       if (!event.target.closest("button, a, dialog")) {
         event.preventDefault();
-        VeltorPage.board.focus();
+        board.focus();
       }
     });
     // Whether the keyboard or a pointer was used last, for the focus ring.

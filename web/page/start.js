@@ -104,19 +104,20 @@ var VeltorPage = {};
   // without it.
   function whenStyled(then) {
     var sheet = document.querySelector('link[rel="stylesheet"]');
-    if (!sheet || sheet.sheet || document.readyState === "complete") {
+    if (!sheet || sheet.sheet) {
       then();
       return;
     }
+    var started = false;
     var once = function () {
-      sheet.removeEventListener("load", once);
-      sheet.removeEventListener("error", once);
-      window.removeEventListener("load", once);
-      then();
+      if (!started) {
+        started = true;
+        then();
+      }
     };
-    sheet.addEventListener("load", once);
-    sheet.addEventListener("error", once);
-    window.addEventListener("load", once);
+    sheet.addEventListener("load", once, { once: true });
+    sheet.addEventListener("error", once, { once: true });
+    whenLoaded(once);
   }
 
   // The worker's registration; where the page's policy requires Trusted Types for scripts,

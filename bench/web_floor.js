@@ -2,8 +2,10 @@
 // its board filled from JavaScript in one call, with no WebAssembly to fetch or start.
 (function () {
   "use strict";
-  document.querySelector("main").hidden = false;
   var board = document.getElementById("board");
+  var frame = document.querySelector("main");
+  frame.style.setProperty("--board", board.width + "px");  // the canvas's default 300
+  frame.hidden = false;
   var context = board.getContext("2d", { alpha: false });
   context.fillStyle = "#008080";
   context.fillRect(0, 0, board.width, board.height);

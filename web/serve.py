@@ -42,6 +42,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     # Keep-alive, and an idle or slow client let go after a while instead of holding a thread.
     protocol_version = "HTTP/1.1"
     timeout = 15
+    # The headers and the body go out in two writes: with Nagle's algorithm the body waited
+    # for the browser's delayed acknowledgement of the headers, 40 ms on a file of a few kB.
+    disable_nagle_algorithm = True
 
     def __init__(self, *args, site, base, **kwargs):
         self.site = site

@@ -3,15 +3,18 @@
 headless Chromium on the page's own local server (web/serve.py), over ROUNDS first visits,
 taken in turn with those of a floor page (the same page whose script only fills the canvas,
 bench/web_floor.js), and as many repeat visits; the same in WebKitGTK when DISPLAY names an
-X server; then over an emulated slow 3G line (400 ms round trips, 400 kbit/s each way); and what a
+X server; the same in Firefox ESR when NODE_DIR holds the Firefox test's driver
+(bench/web_load_firefox.mjs); then over an emulated slow 3G line (400 ms round trips, 400 kbit/s each way); and what a
 first visit transfers, as the server sends it (brotli); that neither the stored game, a
 reload nor an input costs more after 1,000 games than after one; and what the page holds
 for the board on a large screen, after 300 resizes and on a phone.
-    web_load.py SITE_DIR [ROUNDS]"""
+    web_load.py SITE_DIR [ROUNDS [NODE_DIR]]"""
 import os
 import re
+import json
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 
@@ -81,6 +84,20 @@ def webkit_boards(origins, rounds):
                 webkit_zoom.spin(0.2)  # the old page's flag goes with it
                 kept.append(ready_at(view))
     return [kept[1:] for kept in first], [kept[1:] for kept in again]
+
+
+# The same in Firefox ESR, through the Firefox test's driver installed in `node` (the script is
+# put beside its modules, where its import finds them). Gives the first and repeat visits'
+# times, each a pair of lists, or None when the driver is not there.
+def firefox_boards(origins, rounds, node):
+    if not node or not os.path.isdir(os.path.join(node, "node_modules", "puppeteer-core")):
+        return None
+    script = os.path.join(node, "web_load_firefox.mjs")
+    shutil.copy(os.path.join(os.path.dirname(__file__), "web_load_firefox.mjs"), script)
+    run = subprocess.run(["node", script, *origins, str(rounds)], capture_output=True,
+                         text=True, timeout=900, check=True)
+    times = json.loads(run.stdout.splitlines()[-1])
+    return times["first"], times["repeat"]
 
 
 # Games played through the page's own handlers: the four moves down the left edge that let the
@@ -168,6 +185,7 @@ def ratio(what, game, floor):
 def main():
     site = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    node = sys.argv[3] if len(sys.argv) > 3 else None
     files = ["index.html", "veltor.css", "veltor.js", "veltor.wasm", "veltor.svg"]
     sent = sum(os.path.getsize(os.path.join(site, f + ".br")) for f in files)
     server = browser.start_server(site)
@@ -190,6 +208,7 @@ def main():
             held = memory(driver, origin)
             webkit = webkit_boards([origin, floor_origin], rounds) if os.environ.get(
                 "DISPLAY") else None
+            firefox = firefox_boards([origin, floor_origin], rounds, node)
         finally:
             driver.quit()
             server.shutdown()
@@ -202,6 +221,11 @@ def main():
           f"turn; the game's is {median / statistics.median(bare):.2f} x   target <= 1.2 x   "
           f"{'met' if median <= 1.2 * statistics.median(bare) else 'NOT MET'}")
     ratio(f"Chromium, a repeat visit (cache and worker kept), {rounds} loads", warm, warm_floor)
+    if firefox:
+        (page, bare), (page_again, bare_again) = firefox
+        ratio(f"Firefox, a first visit (a browser context each), {rounds} loads", page, bare)
+        ratio(f"Firefox, a repeat visit (cache and worker kept), {rounds} loads", page_again,
+              bare_again)
     if webkit:
         (page, bare), (page_again, bare_again) = webkit
         ratio(f"WebKitGTK, a first visit (a private view each), {rounds} loads", page, bare)

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "view/translations.h"
+
 // Marks a text for xgettext; it stays the English text.
 #define N_(text) text
 #define NN_(singular, plural) singular, plural
@@ -91,12 +93,18 @@ static_assert(InOrder(), "the table follows the enumeration");
 }  // namespace
 
 std::string_view TextOf(Text text) {
-    return kTexts[static_cast<std::size_t>(text)].english;
+    const char* english = kTexts[static_cast<std::size_t>(text)].english;
+    const Translations* translations = CurrentTranslations();
+    const char* translated = translations != nullptr ? translations->Text(english) : nullptr;
+    return translated != nullptr ? translated : english;
 }
 
 std::string Links(int count) {
     const std::string number = std::to_string(count);
-    return Fill(kLinks[count == 1 ? 0 : 1], {number});
+    const Translations* translations = CurrentTranslations();
+    const char* translated =
+        translations != nullptr ? translations->Plural(kLinks[0], kLinks[1], count) : nullptr;
+    return Fill(translated != nullptr ? translated : kLinks[count == 1 ? 0 : 1], {number});
 }
 
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {
@@ -150,7 +158,7 @@ std::string PageTexts() {
         if (e.page != nullptr) {
             out += e.page;
             out += '\t';
-            out += e.english;
+            out += TextOf(e.text);
             out += '\n';
         }
     }

@@ -7,10 +7,11 @@
 namespace view {
 
 // Every text the player reads or hears, on the desktop and on the page, in the program's own
-// English. The table (view/texts.cpp) is their one home: the game window, the About dialog,
-// the win message, the menus and the words for a screen reader take them from it, and so
-// does the page, which is given the ones it shows by name (PageTexts). Each is marked for
-// xgettext (keywords N_, and NN_:1,2 for a pair of singular and plural).
+// English, which the translators' catalogs (po/) translate. The table (view/texts.cpp) is
+// their one home: the game window, the About dialog, the win message, the menus and the words
+// for a screen reader take them from it, and so does the page, which is given the ones it
+// shows by name (PageTexts). Each is marked for xgettext (keywords N_, and NN_:1,2 for a pair
+// of singular and plural).
 //
 // A menu caption marks its access key with '&', as the desktop's menus take it; the page
 // shows the caption without it and takes the same letter.
@@ -55,10 +56,11 @@ enum class Text {
     kPageNoOffline,
 };
 
-// The English text.
+// The text in the player's language (view/translations.h), or else the English.
 std::string_view TextOf(Text text);
 
-// The text for `count` of a pair of singular and plural: "%d link" or "%d links", filled in.
+// The text for `count` of a pair of singular and plural, "%d link" or "%d links" in English,
+// filled in; in another language by its catalog's plural rule.
 std::string Links(int count);
 
 // `format` with each %s and %d (or %N$s, %N$d: the Nth) replaced by the next (or the Nth) of

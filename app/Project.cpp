@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/language/session_language.h"
 #include "app/program_windows.h"
 #include "app/session_checks/display_lost.h"
 #include "app/session_checks/scale_check.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // Xlib's handler, which exits.
     ReportLostDisplayAtExit();
     const auto application = StartApplication(argc, argv);
+    UseSessionLanguage(InstalledLocaleDir());
     ProgramWindows windows;
     CheckWindowFits(windows.veltor());
     CheckMemoryForIcon(windows.veltor());

@@ -1,10 +1,6 @@
-# The kept template (KEPT) is what xgettext makes of the sources now (COMMAND, written to
-# OUT), but for the moment it was made.
-#   cmake -DOUT=file -DKEPT=po/veltor.pot -DCOMMAND=xgettext;...;view/texts.cpp -P check_template.cmake
-execute_process(COMMAND ${COMMAND} -o ${OUT} RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "xgettext could not read the texts")
-endif()
+# The kept template (KEPT) is what make_template.cmake makes of the sources now (written to
+# OUT), but for the moment it was made. Takes make_template.cmake's settings as well.
+include(${CMAKE_CURRENT_LIST_DIR}/make_template.cmake)
 foreach(file OUT KEPT)
     file(STRINGS ${${file}} lines)
     list(FILTER lines EXCLUDE REGEX "^\"POT-Creation-Date: ")

@@ -54,7 +54,7 @@ ensure_runtime_dir() {
 # shellcheck disable=SC2034 # read by the scripts that source this file
 # Ninja builds on every core and rebuilds only what a change touches.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxkbcommon-dev
-    libdbus-1-dev)
+    libdbus-1-dev gettext appstream)
 # What the unit tests need beside the build: the icon's SVG renderer.
 # shellcheck disable=SC2034
 UNIT_TEST_PACKAGES=(librsvg2-bin)

@@ -12,8 +12,9 @@ constexpr char kCatalog[] =
     "&File\t&Plik\n"
     "%d link\t%d links\t2,0,1,1,1,2\t%d połączenie\t%d połączenia\t%d połączeń\n";
 
-QString Out(const char* text) {
-    return text == nullptr ? QStringLiteral("(none)") : QString::fromUtf8(text);
+QString Out(std::string_view text) {
+    return text.empty() ? QStringLiteral("(none)")
+                        : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -27,9 +28,9 @@ class TestTranslations : public QObject {
     void lines_data() {
         QTest::addColumn<QByteArray>("catalog");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("fiveLinks");
+        QTest::addColumn<QString>("oneLink");
         QTest::newRow("whole") << QByteArray(kCatalog) << "&Plik"
-                               << "%d połączeń";
+                               << "%d połączenie";
         QTest::newRow("an empty translation") << QByteArray("&File\t\n") << "(none)"
                                               << "(none)";
         QTest::newRow("three fields") << QByteArray("&File\t&Plik\textra\n") << "(none)"
@@ -42,28 +43,32 @@ class TestTranslations : public QObject {
             << "(none)";
         QTest::newRow("no final newline") << QByteArray("&File\t&Plik") << "&Plik"
                                           << "(none)";
+        QTest::newRow("a pair with nothing after its plural")
+            << QByteArray("%d link\t%d links\n") << "(none)"
+            << "(none)";
+        QTest::newRow("a text's English that is a pair's start")
+            << QByteArray("&File\t&Plik\t0\tx\ty\n") << "(none)"
+            << "(none)";
     }
 
     void lines() {
         QFETCH(QByteArray, catalog);
         QFETCH(QString, file);
-        QFETCH(QString, fiveLinks);
+        QFETCH(QString, oneLink);
         const view::CatalogText text(catalog.toStdString());
         QCOMPARE(Out(text.Text("&File")), file);
-        QCOMPARE(Out(text.Plural("%d link", "%d links", 5)), fiveLinks);
+        QCOMPARE(Out(text.Plural("%d link", "%d links", 1)), oneLink);
     }
 
     void textsComeFromTheCatalogInUse() {
         const view::CatalogText text(kCatalog);
         view::UseTranslations(&text);
-        QCOMPARE(QString::fromUtf8(view::TextOf(view::Text::kMenuFile).data()),
-                 QStringLiteral("&Plik"));
+        QCOMPARE(Out(view::TextOf(view::Text::kMenuFile)), QStringLiteral("&Plik"));
         QCOMPARE(QString::fromStdString(view::Links(1)), QStringLiteral("1 połączenie"));
         QCOMPARE(QString::fromStdString(view::Links(4)), QStringLiteral("4 połączenia"));
         // Beyond the counts the catalog was made for, and where it has no text: English.
         QCOMPARE(QString::fromStdString(view::Links(6)), QStringLiteral("6 links"));
-        QCOMPARE(QString::fromUtf8(view::TextOf(view::Text::kMenuHelp).data()),
-                 QStringLiteral("&Help"));
+        QCOMPARE(Out(view::TextOf(view::Text::kMenuHelp)), QStringLiteral("&Help"));
         QVERIFY(view::PageTexts().find("menu-file\tPlik") == std::string::npos);
         QVERIFY(view::PageTexts().find("menu-file\t&Plik\n") != std::string::npos);
         view::UseTranslations(nullptr);

@@ -95,16 +95,18 @@ static_assert(InOrder(), "the table follows the enumeration");
 std::string_view TextOf(Text text) {
     const char* english = kTexts[static_cast<std::size_t>(text)].english;
     const Translations* translations = CurrentTranslations();
-    const char* translated = translations != nullptr ? translations->Text(english) : nullptr;
-    return translated != nullptr ? translated : english;
+    const std::string_view translated =
+        translations != nullptr ? translations->Text(english) : std::string_view{};
+    return translated.empty() ? english : translated;
 }
 
 std::string Links(int count) {
     const std::string number = std::to_string(count);
     const Translations* translations = CurrentTranslations();
-    const char* translated =
-        translations != nullptr ? translations->Plural(kLinks[0], kLinks[1], count) : nullptr;
-    return Fill(translated != nullptr ? translated : kLinks[count == 1 ? 0 : 1], {number});
+    const std::string_view translated = translations != nullptr
+                                            ? translations->Plural(kLinks[0], kLinks[1], count)
+                                            : std::string_view{};
+    return Fill(translated.empty() ? kLinks[count == 1 ? 0 : 1] : translated, {number});
 }
 
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {

@@ -1,6 +1,7 @@
 #include "view/translations.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace view {
 
@@ -8,38 +9,31 @@ namespace {
 
 const Translations* current = nullptr;
 
-std::vector<std::string_view> Split(std::string_view line, char at) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find(at, start);
-        parts.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
+// The field of `fields` (separated by `at`) numbered `index`, or empty.
+std::string_view Field(std::string_view fields, char at, int index) {
+    for (; index > 0; --index) {
+        const std::size_t next = fields.find(at);
+        if (next == std::string_view::npos) {
+            return {};
         }
-        start = end + 1;
+        fields.remove_prefix(next + 1);
     }
+    return fields.substr(0, fields.find(at));
 }
 
-// "0,1,1,2": each a small whole number below `forms`; false for anything else.
-bool FormIndices(std::string_view list, std::size_t forms, std::vector<int>& out) {
-    for (std::string_view item : Split(list, ',')) {
-        if (item.empty() || item.size() > 2) {
-            return false;
-        }
-        int value = 0;
-        for (char c : item) {
-            if (c < '0' || c > '9') {
-                return false;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (static_cast<std::size_t>(value) >= forms) {
-            return false;
-        }
-        out.push_back(value);
+// "12" as 12; -1 for anything but a small whole number.
+int SmallNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > 2) {
+        return -1;
     }
-    return true;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 }  // namespace
@@ -52,41 +46,36 @@ const Translations* CurrentTranslations() {
     return current;
 }
 
-CatalogText::CatalogText(std::string_view text) {
-    for (std::string_view line : Split(text, '\n')) {
-        const std::vector<std::string_view> fields = Split(line, '\t');
-        if (fields.size() == 2 && !fields[0].empty() && !fields[1].empty()) {
-            texts_.push_back({std::string(fields[0]), std::string(fields[1])});
-        } else if (fields.size() >= 5 && !fields[0].empty() && !fields[1].empty()) {
-            PluralForms entry{std::string(fields[0]), std::string(fields[1]), {}, {}};
-            for (std::size_t i = 3; i < fields.size(); ++i) {
-                entry.forms.emplace_back(fields[i]);
-            }
-            if (FormIndices(fields[2], entry.forms.size(), entry.formFor)) {
-                plurals_.push_back(std::move(entry));
-            }
+CatalogText::CatalogText(std::string text) : text_(std::move(text)) {}
+
+std::string_view CatalogText::After(std::string_view key) const {
+    std::string_view rest(text_);
+    while (!rest.empty()) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(line.size() < rest.size() ? line.size() + 1 : line.size());
+        if (line.size() > key.size() && line.substr(0, key.size()) == key &&
+            line[key.size()] == '\t') {
+            return line.substr(key.size() + 1);
         }
     }
+    return {};
 }
 
-const char* CatalogText::Text(const char* english) const {
-    for (const Pair& p : texts_) {
-        if (p.english == english) {
-            return p.translation.c_str();
-        }
-    }
-    return nullptr;
+std::string_view CatalogText::Text(const char* english) const {
+    const std::string_view fields = After(english);
+    // A text's line has one field after the English; a pair's has three or more.
+    return fields.find('\t') == std::string_view::npos ? fields : std::string_view{};
 }
 
-const char* CatalogText::Plural(const char* singular, const char* plural, int count) const {
-    for (const PluralForms& p : plurals_) {
-        if (p.singular == singular && p.plural == plural && count >= 0 &&
-            static_cast<std::size_t>(count) < p.formFor.size()) {
-            return p.forms[static_cast<std::size_t>(p.formFor[static_cast<std::size_t>(count)])]
-                .c_str();
-        }
+std::string_view CatalogText::Plural(const char* singular, const char* plural, int count) const {
+    std::string_view fields = After(singular);
+    const std::string_view pair(plural);
+    if (fields.size() <= pair.size() || Field(fields, '\t', 0) != pair || count < 0) {
+        return {};
     }
-    return nullptr;
+    fields.remove_prefix(pair.size() + 1);
+    const int form = SmallNumber(Field(Field(fields, '\t', 0), ',', count));
+    return form < 0 ? std::string_view{} : Field(fields, '\t', form + 1);
 }
 
 }  // namespace view

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace view {
 
@@ -13,10 +12,10 @@ namespace view {
 class Translations {
   public:
     virtual ~Translations() = default;
-    // The translation of `english`, or null where the catalog has none.
-    virtual const char* Text(const char* english) const = 0;
-    // The form of the pair for `count`, by the catalog's own plural rule, or null.
-    virtual const char* Plural(const char* singular, const char* plural, int count) const = 0;
+    // The translation of `english`, or empty where the catalog has none.
+    virtual std::string_view Text(const char* english) const = 0;
+    // The form of the pair for `count`, by the catalog's own plural rule, or empty.
+    virtual std::string_view Plural(const char* singular, const char* plural, int count) const = 0;
 };
 
 // The catalog the texts come from from now on; null gives the English again. It is kept, not
@@ -29,28 +28,20 @@ const Translations* CurrentTranslations();
 // or a pair of singular and plural:
 //   singular<TAB>plural<TAB>form for 0,form for 1,...<TAB>form 0<TAB>form 1[<TAB>form 2...]
 // where the forms for each count the board can hold are indices of the forms that follow,
-// as the catalog's plural rule chose them when the file was made. A line of another shape,
-// or a form index out of range, is left out: the text stays English.
+// as the catalog's plural rule chose them when the file was made. A text is looked up in the
+// lines as they are; one a line of another shape gives, or a form that is not there, stays
+// English.
 class CatalogText final : public Translations {
   public:
-    explicit CatalogText(std::string_view text);
-    const char* Text(const char* english) const override;
-    const char* Plural(const char* singular, const char* plural, int count) const override;
-    bool empty() const { return texts_.empty() && plurals_.empty(); }
+    explicit CatalogText(std::string text);
+    std::string_view Text(const char* english) const override;
+    std::string_view Plural(const char* singular, const char* plural, int count) const override;
 
   private:
-    struct Pair {
-        std::string english;
-        std::string translation;
-    };
-    struct PluralForms {
-        std::string singular;
-        std::string plural;
-        std::vector<int> formFor;
-        std::vector<std::string> forms;
-    };
-    std::vector<Pair> texts_;
-    std::vector<PluralForms> plurals_;
+    // The fields after `key` on the line that begins with it and a tab, or empty.
+    std::string_view After(std::string_view key) const;
+
+    std::string text_;
 };
 
 }  // namespace view

@@ -16,7 +16,8 @@ import urllib.parse
 
 TYPES = {".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript",
          ".wasm": "application/wasm", ".svg": "image/svg+xml",
-         ".webmanifest": "application/manifest+json", ".png": "image/png"}
+         ".webmanifest": "application/manifest+json", ".png": "image/png",
+         ".txt": "text/plain; charset=utf-8"}
 
 
 # The encodings a client takes, by name in lower case, with their weights (RFC 9110): "br;q=0"

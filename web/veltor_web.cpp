@@ -10,6 +10,10 @@
 //   veltor_width/height()      the board's size in device pixels at the scale it is shown
 //   veltor_texts()             the texts the page shows, "name<TAB>text" a line (view/texts.h)
 //   veltor_text()              a buffer for a text from the page, of veltor_text_room() bytes
+//   veltor_catalog(bytes)      a buffer for the catalog of the player's language, of that many
+//                              bytes, as text (view/translations.h); null if none can be had
+//   veltor_use_catalog()       the texts, the page's and the words, from the catalog written
+//                              there; 1 if it held any
 //   veltor_position_at(x, y)   the position under a board pixel, 0 for none (a touch's target)
 //   veltor_cursor_shown()      1 while the keyboard cursor is shown
 //   veltor_cell()              what the board's arrival tells, for its description
@@ -57,6 +61,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/tables.h"
@@ -68,6 +73,7 @@
 #include "view/keyboard.h"
 #include "view/raster_canvas.h"
 #include "view/texts.h"
+#include "view/translations.h"
 #include "view/words.h"
 
 namespace {
@@ -82,6 +88,8 @@ std::string words;
 std::string saved;
 std::string texts;
 std::string cell;
+std::string catalogText;
+std::optional<view::CatalogText> catalog;
 
 // The script's numbers arrive as doubles, so that nothing is converted before it is checked:
 // a whole number in lo..hi, or none.
@@ -324,6 +332,22 @@ EMSCRIPTEN_KEEPALIVE int veltor_height() {
 EMSCRIPTEN_KEEPALIVE const char* veltor_texts() {
     texts = view::PageTexts();
     return texts.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE char* veltor_catalog(int bytes) {
+    if (bytes < 1 || bytes > (1 << 20)) {
+        return nullptr;
+    }
+    catalogText.assign(static_cast<std::size_t>(bytes), '\0');
+    return catalogText.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int veltor_use_catalog() {
+    catalogText.resize(std::strlen(catalogText.c_str()));
+    const bool any = !catalogText.empty();
+    catalog.emplace(std::move(catalogText));
+    view::UseTranslations(any ? &*catalog : nullptr);
+    return any ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE char* veltor_text() {

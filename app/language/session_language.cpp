@@ -14,14 +14,14 @@ constexpr char kDomain[] = "veltor";
 // gettext gives back the English text itself where its catalog has none.
 class GettextTranslations final : public view::Translations {
   public:
-    const char* Text(const char* english) const override {
+    std::string_view Text(const char* english) const override {
         const char* translated = dgettext(kDomain, english);
-        return translated != english ? translated : nullptr;
+        return translated != english ? translated : std::string_view{};
     }
-    const char* Plural(const char* singular, const char* plural, int count) const override {
+    std::string_view Plural(const char* singular, const char* plural, int count) const override {
         const char* translated =
             dngettext(kDomain, singular, plural, static_cast<unsigned long>(count));
-        return translated != singular && translated != plural ? translated : nullptr;
+        return translated != singular && translated != plural ? translated : std::string_view{};
     }
 };
 

@@ -46,10 +46,17 @@ def start_server(site, base="/", handler=serve.Handler):
     return server
 
 
-def browser(ratio, profile, minimum_font=0):
+def browser(ratio, profile, minimum_font=0, languages=None):
     options = webdriver.ChromeOptions()
+    prefs = {}
     if minimum_font:
-        options.add_experimental_option("prefs", {"webkit.webprefs.minimum_font_size": minimum_font})
+        prefs["webkit.webprefs.minimum_font_size"] = minimum_font
+    if languages:
+        # The browser's languages, as its settings give them ("de-AT,en").
+        prefs["intl.accept_languages"] = languages
+        options.add_argument(f"--lang={languages.split(',')[0]}")
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
@@ -64,9 +71,9 @@ def browser(ratio, profile, minimum_font=0):
 
 # A browser of its own profile for the block, quit when the block ends, however it ends.
 @contextlib.contextmanager
-def opened_browser(ratio, minimum_font=0):
+def opened_browser(ratio, minimum_font=0, languages=None):
     with tempfile.TemporaryDirectory() as profile:
-        driver = browser(ratio, profile, minimum_font)
+        driver = browser(ratio, profile, minimum_font, languages)
         try:
             yield driver
         finally:

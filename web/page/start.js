@@ -62,6 +62,58 @@ var VeltorPage = {};
     }
   }
 
+  // The player's language: the first of the browser's for which the page has a catalog
+  // (the <html> element lists them), by its whole tag or its language alone, "de-AT" taking
+  // "de"; English, or none of them, keeps the page's own English.
+  function playerLanguage() {
+    var shipped = (document.documentElement.dataset.languages || "").split(" ");
+    var wanted = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language];
+    for (var i = 0; i < wanted.length; ++i) {
+      var tag = String(wanted[i] || "").toLowerCase();
+      var language = tag.split("-")[0];
+      if (language === "en") {
+        return "";
+      }
+      if (tag && shipped.indexOf(tag) >= 0) {
+        return tag;
+      }
+      if (language && shipped.indexOf(language) >= 0) {
+        return language;
+      }
+    }
+    return "";
+  }
+
+  // Only that language's catalog is fetched, beside the module; without it (offline before
+  // the worker kept it) the page is in English.
+  var language = playerLanguage();
+  var catalogFile = language ? "veltor-" + language + ".txt" : "";
+  var catalogText = !catalogFile ? Promise.resolve("") : fetch(catalogFile).then(
+      function (response) { return response.ok ? response.text() : ""; },
+      function () { return ""; });
+
+  // The texts from now on in the player's language, the page's own language and its
+  // manifest with them.
+  function useCatalog(text) {
+    if (!text) {
+      return;
+    }
+    var bytes = lengthBytesUTF8(text) + 1;
+    var buffer = _veltor_catalog(bytes);
+    if (!buffer) {
+      return;
+    }
+    stringToUTF8(text, buffer, bytes);
+    if (_veltor_use_catalog()) {
+      document.documentElement.lang = language;
+      var manifest = document.querySelector('link[rel="manifest"]');
+      if (manifest) {
+        manifest.href = "veltor-" + language + ".webmanifest";
+      }
+    }
+  }
+
   // The page's texts, from the program's one table: each element that names one shows it, a
   // menu caption without the mark of its access key, which the menus take (accessKey).
   VeltorPage.texts = {};
@@ -142,7 +194,10 @@ var VeltorPage = {};
   }
 
   Module["onRuntimeInitialized"] = function () {
-    whenStyled(startGame);
+    catalogText.then(function (text) {
+      useCatalog(text);
+      whenStyled(startGame);
+    });
   };
 
   // The window shows once the game starts, so a page without scripts shows only its message,
@@ -186,6 +241,14 @@ var VeltorPage = {};
         // Without it the page still plays; it only does not load offline, which it says.
         document.getElementById("no-offline").hidden = false;
       });
+      // The worker keeps the catalog once it is asked for through it; on a first visit the
+      // page fetched it before the worker was there, so it asks again once the worker has
+      // taken the page over (from the browser's cache, where it already is).
+      if (catalogFile && !updating) {
+        navigator.serviceWorker.addEventListener("controllerchange", function () {
+          fetch(catalogFile).catch(function () {});
+        }, { once: true });
+      }
     }
     document.body.dataset.readyAt = String(performance.now());
     // The board takes the focus once the page has loaded, with the opening as its

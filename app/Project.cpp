@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     UseSessionLanguage(InstalledLocaleDir());
     ProgramWindows windows;
     CheckWindowFits(windows.veltor());
-    CheckMemoryForIcon(windows.veltor());
+    CheckMemoryForShowing(windows.veltor());
     windows.veltor().show();
     const int status = QApplication::exec();
     EndingNormally();

@@ -121,7 +121,7 @@ void CheckScreenScale() {
 
 // The icon's images at the screen's scale, and the list of them all that Qt builds, with room
 // for that list's growth, are asked for at once, and given back at once.
-void CheckMemoryForIcon(const QWidget& window) {
+void CheckMemoryForShowing(const QWidget& window) {
     const QScreen* screen = window.screen();
     const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     std::size_t images = 0;
@@ -131,9 +131,17 @@ void CheckMemoryForIcon(const QWidget& window) {
         images += side * side * 4;
         largest = std::max(largest, side * side * 4);
     }
-    const std::unique_ptr<char[]> room(new (std::nothrow) char[2 * images + 2 * largest + 1]);
+    // The window's backing store, four bytes a device pixel, made as it first shows.
+    const QSize laidOut = window.sizeHint();
+    const auto across = static_cast<std::size_t>(std::ceil(laidOut.width() * ratio));
+    const auto down = static_cast<std::size_t>(std::ceil(laidOut.height() * ratio));
+    const std::size_t backingStore = across * down * 4;
+    const std::unique_ptr<char[]> room(
+        new (std::nothrow) char[2 * images + 2 * largest + backingStore + 1]);
     if (!room) {
-        std::fprintf(stderr, "veltor: not enough memory for the window's icon at scale %g\n",
+        std::fprintf(stderr,
+                     "veltor: not enough memory to show the window (its icon and its image) at "
+                     "scale %g\n",
                      ratio);
         std::_Exit(EXIT_FAILURE);
     }

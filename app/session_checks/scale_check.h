@@ -21,9 +21,9 @@ void CheckWindowFits(const QWidget& window);
 
 // Before the game window shows: Qt sends the window system the program's icon at every size
 // it offers, at the screen's scale, and does not check that the memory for them was there (it
-// would write through a null pointer). Short of that memory the program ends with one line
-// and status 1 instead.
-void CheckMemoryForIcon(const QWidget& window);
+// would write through a null pointer); then it makes the window's backing store. Short of the
+// memory for both the program ends with one line and status 1 instead.
+void CheckMemoryForShowing(const QWidget& window);
 
 inline constexpr double kSmallestScale = 0.25;
 inline constexpr double kLargestScale = 16;

@@ -1,5 +1,7 @@
 #include "app/session_checks/display_check.h"
 
+#include "app/session_checks/child_answer.h"
+
 #include "app/session_checks/display_lost.h"
 #include "app/session_checks/qt_messages.h"
 #include "app/session_checks/session_variables.h"
@@ -303,10 +305,42 @@ void StopWatchingXServer() {
     }
 }
 
+// In the child: a connection to the X display, made and checked as Qt will make it.
+void AskDisplay(const char* display, int answer) {
+    const char said = XConnectionError(display) == 0 ? 'y' : 'n';
+    if (write(answer, &said, 1) < 0) {
+        // The parent takes no answer as none.
+    }
+}
+
+// An X display over TCP whose host drops packets, or takes the connection and never answers,
+// would hold Qt's connection for the system's TCP timeout or for ever, with no way to stop
+// it: it is asked first, in a child process, within the patience allowed. A local one is
+// watched while Qt connects instead, at no cost to the start; so is a session whose
+// compositor Qt takes first.
+void CheckRemoteDisplayAnswers() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool xcb =
+        platform.startsWith("xcb") || (platform.isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty());
+    XServerSockets local;
+    if (display.isEmpty() || !xcb || LocalXServer(display, local)) {
+        return;
+    }
+    if (AskInChild(AskDisplay, display.constData()).kind == ChildAnswer::kSilent) {
+        std::fprintf(stderr,
+                     "veltor: cannot open a window: the X11 display DISPLAY=%s did not answer "
+                     "within %d s (is its host reachable, and its server running?)\n",
+                     display.constData(), kPatienceMs / 1000);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 }  // namespace
 
 DisplayCheck::DisplayCheck() {
     previousHandler = qInstallMessageHandler(HoldOrReport);
+    CheckRemoteDisplayAnswers();
     WatchXServerWhileConnecting();
 }
 

@@ -1,6 +1,7 @@
 #include "app/session_checks/session_bus.h"
 
 #include "app/platform/xcb_reply.h"
+#include "app/session_checks/child_answer.h"
 #include "app/session_checks/session_variables.h"
 
 #include <QByteArray>
@@ -10,20 +11,11 @@
 #include <optional>
 
 #include <dbus/dbus.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
-
-// How long a bus may take to take the program and answer it. A bus on a loaded machine, or
-// one that starts its services on demand, answers within a second or two; one that has not
-// in four will not (docs/design.md, "How long a start may wait").
-constexpr int kPatienceMs = 4000;
 
 // An address that every D-Bus client fails to reach at once.
 constexpr char kNoBus[] = "unix:path=/dev/null/veltor-no-bus";
@@ -33,7 +25,7 @@ enum class Answer { kGreets, kSilent, kAbsent };
 // In the child: the bus at `address` opened by libdbus, the library Qt's own bus code loads,
 // so that every address form and authentication it takes counts; registered (Hello), then
 // asked a question, as the accessibility bridge asks one next. One byte says how it went.
-[[noreturn]] void AskBus(const char* address, int answer) {
+void AskBus(const char* address, int answer) {
     DBusError error;
     dbus_error_init(&error);
     char said = 'a';
@@ -48,39 +40,20 @@ enum class Answer { kGreets, kSilent, kAbsent };
     if (write(answer, &said, 1) < 0) {
         // The parent takes no answer as none.
     }
-    _exit(0);
 }
 
 // Whether the bus at this address (a list, as libdbus reads one) greets the program within
 // the patience allowed. libdbus itself waits without a limit (a TCP host that drops packets,
-// a bus that goes silent after its greeting), so it asks in a child process, which is ended
-// when the time is up.
+// a bus that goes silent after its greeting), so it asks in a child process.
 Answer Probe(const QByteArray& address) {
-    int pipe[2];
-    if (pipe2(pipe, O_CLOEXEC) != 0) {
-        return Answer::kAbsent;  // nothing can be told; Qt's own waits apply
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe[0]);
-        AskBus(address.constData(), pipe[1]);
-    }
-    close(pipe[1]);
-    char said = 'a';
-    bool answered = false;
-    if (child > 0) {
-        pollfd ready{pipe[0], POLLIN, 0};
-        answered = poll(&ready, 1, kPatienceMs) == 1 && read(pipe[0], &said, 1) == 1;
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    close(pipe[0]);
-    if (!answered) {
-        return child > 0 ? Answer::kSilent : Answer::kAbsent;
+    const ChildAnswer asked = AskInChild(AskBus, address.constData());
+    if (asked.kind == ChildAnswer::kSilent) {
+        return Answer::kSilent;
     }
     // A bus that refuses or fails the program fails Qt's connection as fast: nothing to set
-    // aside.
-    return said == 'g' ? Answer::kGreets : Answer::kAbsent;
+    // aside; and where no child could be made nothing can be told, so Qt's own waits apply.
+    return asked.kind == ChildAnswer::kAnswered && asked.said == 'g' ? Answer::kGreets
+                                                                     : Answer::kAbsent;
 }
 
 void SaySilent(const char* variable, const QByteArray& address) {

@@ -12,7 +12,7 @@ ulimit -c 0
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 server=
-trap 'kill ${pid:-} ${server:-} 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill ${pid:-} ${server:-} ${tcp:-} 2>/dev/null; rm -rf "$work"' EXIT
 
 # start_server DEPTH [XVFB OPTION...]: an Xvfb of its own; sets DISPLAY and server.
 start_server() {
@@ -176,6 +176,31 @@ wait "$pid" 2>/dev/null
 pid=
 stop_server
 echo "a stopped X server: a line within seconds; one stopped for a second: the game starts"
+
+# Over TCP: a display that takes the connection and never answers, and one whose host drops
+# the packets, each end the start within 5 s with a line; one that answers starts the game.
+for mode in silent dropping; do
+    /usr/bin/python3 "$(dirname "$0")/silent_tcp.py" "$mode" "$work/tcp-$mode" &
+    tcp=$!
+    while [ ! -e "$work/tcp-$mode" ] && kill -0 "$tcp" 2>/dev/null; do sleep 0.02; done
+    started=$SECONDS
+    DISPLAY="127.0.0.1:$(cat "$work/tcp-$mode")" "$program" 2>"$work/err" &
+    pid=$!
+    expect_end "a $mode display over TCP" "did not answer within 4 s" "$work/err"
+    kill "$tcp"
+    wait "$tcp" 2>/dev/null
+    tcp=
+    [ $((SECONDS - started)) -le 5 ] || fail "a $mode display over TCP took $((SECONDS - started)) s"
+done
+start_server 24 -listen tcp -ac
+DISPLAY="127.0.0.1${DISPLAY}" "$program" 2>"$work/err" &
+pid=$!
+find_window "Veltor " >/dev/null || fail "a display over TCP that answers: no game window: $(cat "$work/err")"
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=
+stop_server
+echo "a display over TCP that answers: the game starts"
 
 # A display that refuses the program: it lacks the server's cookie.
 printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" |

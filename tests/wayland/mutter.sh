@@ -6,18 +6,24 @@
 # the window where it was and the game plays on to the win message, whose caption is whole.
 # Input goes through the X server to mutter's nested output window at the screen's corner.
 #
-#   mutter.sh PROGRAM
+#   mutter.sh PROGRAM [LOCALE_DIR LOCALE CAPTION]
+#
+# With a locale (from LOCALE_DIR, which the locales test generates), the program runs in that
+# language, and the win message's caption is CAPTION.
 set -uo pipefail
 . "$(dirname "$0")/../x11/lib.sh"
 . "$(dirname "$0")/lib.sh"
 program=$1
+caption=${4:-I win}
+language=()
+[ $# -ge 3 ] && language=(LOCPATH="$2" LC_ALL="$3" LANGUAGE=)
 private_runtime
 start_compositor mutter "$socket" "$work/mutter.log" \
     mutter --nested --wayland --no-x11 --wayland-display="$socket"
 
 id=veltor-launch-$$
-env -u XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID="$id" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 \
-    QT_QPA_PLATFORM=wayland "$program" 2>"$work/program.log" &
+env -u XDG_ACTIVATION_TOKEN "${language[@]}" DESKTOP_STARTUP_ID="$id" WAYLAND_DISPLAY="$socket" \
+    WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$program" 2>"$work/program.log" &
 pid=$!
 
 # wait_in_log PATTERN WHAT: until the program's protocol log holds PATTERN; fails with WHAT
@@ -71,7 +77,7 @@ echo "mutter: maximise was asked for and taken back; the board stays at ($x, $y)
 for m in $FILLING_MOVES; do
     press $((x + ${m%,*})) $((y + ${m#*,}))
 done
-wait_in_log 'xdg_toplevel@[0-9]*\.set_title("I win")' "no win message after a full board"
+wait_in_log "xdg_toplevel@[0-9]*\\.set_title(\"$caption\")" "no win message after a full board"
 # The message's window is the one of the window colour beside the game window, which spans
 # 316 x 372 from 8 px left of and 62 px above the board. Its caption lies between the icon
 # (35 px from the left) and the buttons (77 px from the right), centred over the window.
@@ -89,4 +95,4 @@ read -r iw _ ix _ < <(convert "$shot" -crop "${room}x30+$((mx + 35))+$my" +repag
 centre=$((35 + ix + iw / 2))
 [ $((ix + iw)) -lt "$room" ] && [ $((centre - mw / 2)) -le 3 ] && [ $((mw / 2 - centre)) -le 3 ] ||
     fail "the win message's caption is cut: ${iw} px of ink at $((35 + ix)) in a ${mw} px window"
-echo "mutter: the game played on to the win message; its caption is whole in ${mw} px"
+echo "mutter: the game played on to the win message; its caption '$caption' is whole in ${mw} px"

@@ -305,13 +305,21 @@ void StopWatchingXServer() {
     }
 }
 
-// In the child: a connection to the X display, made and checked as Qt will make it.
+// In the child: a connection to the X display, made and checked as Qt will make it, and kept
+// until the parent ends the child: an X server whose last client goes resets itself, and a
+// connection that comes as it does (Qt's, a moment later) is turned away.
 void AskDisplay(const char* display, int answer) {
-    const char said = XConnectionError(display) == 0 ? 'y' : 'n';
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const char said = xcb_connection_has_error(connection) == 0 ? 'y' : 'n';
     if (write(answer, &said, 1) < 0) {
         // The parent takes no answer as none.
     }
+    if (said == 'y') {
+        pause();
+    }
 }
+
+pid_t displayAsker = 0;
 
 // An X display over TCP whose host drops packets, or takes the connection and never answers,
 // would hold Qt's connection for the system's TCP timeout or for ever, with no way to stop
@@ -327,7 +335,9 @@ void CheckRemoteDisplayAnswers() {
     if (display.isEmpty() || !xcb || LocalXServer(display, local)) {
         return;
     }
-    if (AskInChild(AskDisplay, display.constData()).kind == ChildAnswer::kSilent) {
+    const ChildAnswer asked = AskInChild(AskDisplay, display.constData(), true);
+    displayAsker = asked.child;
+    if (asked.kind == ChildAnswer::kSilent) {
         std::fprintf(stderr,
                      "veltor: cannot open a window: the X11 display DISPLAY=%s did not answer "
                      "within %d s (is its host reachable, and its server running?)\n",
@@ -345,6 +355,8 @@ DisplayCheck::DisplayCheck() {
 }
 
 DisplayCheck::~DisplayCheck() {
+    EndChild(displayAsker);
+    displayAsker = 0;
     StopWatchingXServer();
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& m : heldMessages) {

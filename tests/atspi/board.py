@@ -59,6 +59,19 @@ def find(node, test):
     return None
 
 
+# A screen reader speaks the cell that takes the focus, by its name: what it hears is the
+# focused cell of each focus event, read when the event comes, put into `heard`. The listener
+# is given back, to be kept while it listens.
+def heard_cells(heard):
+    def focused(event):
+        if event.detail1 == 1 and event.source.get_role() == Atspi.Role.TABLE_CELL:
+            heard.append(event.source.get_name())
+
+    listener = Atspi.EventListener.new(focused)
+    listener.register("object:state-changed:focused")
+    return listener
+
+
 def main():
     program = sys.argv[1]
     # A window manager gives the window the focus when it opens, as on a desktop.
@@ -96,16 +109,8 @@ def run(program):
                  lambda: board.get_state_set().contains(Atspi.StateType.FOCUSED))
         print("board:", board.get_role_name(), repr(board.get_name()), repr(board.get_description()))
 
-        # A screen reader speaks the cell that takes the focus, by its name: what it hears is
-        # the focused cell of each focus event, read when the event comes.
         heard = []
-
-        def focused(event):
-            if event.detail1 == 1 and event.source.get_role() == Atspi.Role.TABLE_CELL:
-                heard.append(event.source.get_name())
-
-        listener = Atspi.EventListener.new(focused)
-        listener.register("object:state-changed:focused")
+        listener = heard_cells(heard)
 
         key("Up")
         key("Up")
@@ -127,6 +132,7 @@ def run(program):
                 is None:
             fail("the computer's answer is not a cell named by what it holds")
         print("heard:", repr(cursor), repr(move))
+        listener.deregister("object:state-changed:focused")
 
         chord("alt", "h")
         wait_for("the Help menu", lambda: find(app, lambda n: n.get_role() in (

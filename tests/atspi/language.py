@@ -17,20 +17,14 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from board import application, fail, find, wait_for  # noqa: E402
+from board import application, fail, find, heard_cells, wait_for  # noqa: E402
 from keys import key  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import language_table  # noqa: E402  the table both front ends' tests read
+
 LOCALES = {"de": "de_DE", "fr": "fr_FR", "es": "es_ES", "pl": "pl_PL", "en": "C"}
-
-
-def table(path):
-    rows = {}
-    for line in open(path, encoding="utf-8"):
-        fields = line.rstrip("\n").split("\t")
-        if len(fields) == 3 and not line.startswith("#"):
-            rows[(fields[0], fields[1])] = fields[2]
-    return rows
 
 
 def check(language, what, seen, expected):
@@ -61,13 +55,7 @@ def run(program, language, rows, locale_dir):
         wait_for("the board to have the focus",
                  lambda: board.get_state_set().contains(Atspi.StateType.FOCUSED))
         heard = []
-
-        def focused(event):
-            if event.detail1 == 1 and event.source.get_role() == Atspi.Role.TABLE_CELL:
-                heard.append(event.source.get_name())
-
-        listener = Atspi.EventListener.new(focused)
-        listener.register("object:state-changed:focused")
+        listener = heard_cells(heard)
         key("Right")
         wait_for(f"{language}: the cursor's cell {cell!r} to take the focus",
                  lambda: cell in heard)
@@ -79,7 +67,7 @@ def run(program, language, rows, locale_dir):
 
 
 def main():
-    program, rows, locale_dir = sys.argv[1], table(sys.argv[2]), sys.argv[3]
+    program, rows, locale_dir = sys.argv[1], language_table.read(sys.argv[2]), sys.argv[3]
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:

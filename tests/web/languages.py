@@ -21,6 +21,9 @@ from selenium.webdriver.common.keys import Keys
 
 import browser  # noqa: E402  the Chromium test's helpers
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import language_table  # noqa: E402  the table both front ends' tests read
+
 # The browser's languages, and the table's language the page must speak.
 CASES = [("de-DE,en", "de"), ("fr", "fr"), ("es-ES", "es"), ("pl-PL", "pl"),
          ("de-AT,en", "de"), ("en-GB,de", "en"), ("it-IT,it", "en")]
@@ -48,15 +51,6 @@ var board = document.getElementById('board'), box = board.getBoundingClientRect(
       clientX: box.left + 150.5 * box.width / 300, clientY: box.top + 90.5 * box.height / 300}));
 });
 """
-
-
-def table(path):
-    rows = {}
-    for line in open(path, encoding="utf-8"):
-        fields = line.rstrip("\n").split("\t")
-        if len(fields) == 3 and not line.startswith("#"):
-            rows[(fields[0], fields[1])] = fields[2]
-    return rows
 
 
 def check(what, seen, expected, failures):
@@ -105,7 +99,7 @@ def check_offline(origin, rows):
 
 
 def main():
-    site, rows = sys.argv[1], table(sys.argv[2])
+    site, rows = sys.argv[1], language_table.read(sys.argv[2])
     server = browser.start_server(site)
     origin = f"http://127.0.0.1:{server.server_address[1]}/"
     failures = []

@@ -34,7 +34,7 @@ for state in mid-game sweep about win; do
     start_server 24
     "$program" 2>"$work/err" &
     pid=$!
-    id=$(find_window "Veltor ") || fail "no game window"
+    id=$(find_window "Veltor ") || fail "$state: no game window: $(tail -n 3 "$work/err")"
     read -r wx wy < <(window_origin "$id")
     read -r ww wh < <(window_size "$id")
     bx=$((wx + 5)) by=$((wy + wh - 320 + 13))
@@ -103,9 +103,16 @@ echo "the X server killed at $runs moments of the start: each time status 1 and 
 # that stays one: the program ends by it (or by the sanitizers' report of it), and never
 # calls it a lost display or plays on.
 start_server 24
+program_file=$(readlink -f "$program")
 for delay in $(seq 0 0.002 0.03); do
     "$program" 2>"$work/err" &
     pid=$!
+    # From the moment the program runs: a signal that came before, to the shell forked to
+    # start it, would be that shell's, which runs this script's exit trap (the server and the
+    # work folder gone).
+    until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program_file" ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before a SIGSEGV was sent"
+    done
     sleep "$delay"
     kill -SEGV "$pid"
     for _ in $(seq 200); do

@@ -119,8 +119,10 @@ for delay in $(seq 0 0.002 0.03); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "a SIGSEGV sent ${delay} s into the start was swallowed: the game played on"
+    # A sanitizer's report of the crash symbolizes its stack, which on a loaded machine can
+    # take longer: a program writing one is ending, not playing on.
+    if kill -0 "$pid" 2>/dev/null && ! grep -q "ERROR: AddressSanitizer" "$work/err"; then
+        fail "a SIGSEGV sent ${delay} s into the start was swallowed: the game played on ($(tail -n 2 "$work/err"))"
     fi
     wait "$pid"
     status=$?

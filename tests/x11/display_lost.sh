@@ -121,7 +121,7 @@ for delay in $(seq 0 0.002 0.03); do
     done
     # A sanitizer's report of the crash symbolizes its stack, which on a loaded machine can
     # take longer: a program writing one is ending, not playing on.
-    if kill -0 "$pid" 2>/dev/null && ! grep -q "ERROR: AddressSanitizer" "$work/err"; then
+    if kill -0 "$pid" 2>/dev/null && ! grep -q "AddressSanitizer" "$work/err"; then
         fail "a SIGSEGV sent ${delay} s into the start was swallowed: the game played on ($(tail -n 2 "$work/err"))"
     fi
     wait "$pid"

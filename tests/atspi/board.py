@@ -72,19 +72,24 @@ def heard_cells(heard):
     return listener
 
 
-def main():
-    program = sys.argv[1]
-    # A window manager gives the window the focus when it opens, as on a desktop.
+# `then()` under openbox, which gives a window the focus when it opens, as on a desktop; the
+# window manager is ended however it ends.
+def under_window_manager(then):
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
         wait_for("openbox", lambda: subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
             text=True).stdout.count("window id"))
-        run(program)
+        then()
     finally:
         manager.terminate()
         manager.wait(timeout=20)
+
+
+def main():
+    program = sys.argv[1]
+    under_window_manager(lambda: run(program))
 
 
 def run(program):

@@ -17,7 +17,7 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from board import application, fail, find, heard_cells, wait_for  # noqa: E402
+from board import application, fail, find, heard_cells, under_window_manager, wait_for  # noqa: E402,E501
 from keys import key  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
@@ -68,17 +68,12 @@ def run(program, language, rows, locale_dir):
 
 def main():
     program, rows, locale_dir = sys.argv[1], language_table.read(sys.argv[2]), sys.argv[3]
-    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        wait_for("openbox", lambda: subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-            text=True).stdout.count("window id"))
+
+    def every_language():
         for language in LOCALES:
             run(program, language, rows, locale_dir)
-    finally:
-        manager.terminate()
-        manager.wait(timeout=20)
+
+    under_window_manager(every_language)
 
 
 if __name__ == "__main__":

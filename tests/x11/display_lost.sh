@@ -12,14 +12,22 @@ ulimit -c 0
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 server=
-trap 'kill ${pid:-} ${server:-} ${tcp:-} 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill ${pid:-} ${server:-} ${tcp:-} ${mover:-} 2>/dev/null; rm -rf "$work"' EXIT
 
-# start_server DEPTH [XVFB OPTION...]: an Xvfb of its own; sets DISPLAY and server.
+# start_server DEPTH [XVFB OPTION...]: an Xvfb of its own; sets DISPLAY and server. It does not
+# reset when its last client leaves: a server that resets refuses whoever connects in that
+# moment, and this script's own xdotool calls come and go while the program starts.
 start_server() {
     local depth=$1
     shift
-    start_own_xvfb "$work" -screen 0 "1024x768x$depth" "$@" || fail "Xvfb did not start"
+    start_own_xvfb "$work" -screen 0 "1024x768x$depth" -noreset "$@" || fail "Xvfb did not start"
     server=$own_xvfb
+}
+
+# tcp_connected PORT: whether a connection to PORT on this host is established.
+tcp_connected() {
+    awk -v port="$(printf '%04X' "$1")" '$3 ~ ":" port "$" && $4 == "01" { found = 1 }
+        END { exit !found }' /proc/net/tcp
 }
 
 stop_server() {
@@ -46,6 +54,7 @@ for state in mid-game sweep about win; do
             for x in $(seq 10 7 290); do
                 xdotool mousemove $((bx + x)) $((by + x)) 2>/dev/null
             done &
+            mover=$!
             # The server goes while the pointer is on its way.
             for _ in $(seq 500); do
                 x=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^X=//p')
@@ -70,6 +79,12 @@ for state in mid-game sweep about win; do
             ;;
     esac
     stop_server
+    # The pointer's mover ends with its server, before the next server takes the number.
+    if [ -n "${mover:-}" ]; then
+        kill "$mover" 2>/dev/null
+        wait "$mover" 2>/dev/null
+        mover=
+    fi
     expect_end "the X server killed, $state" "connection to the display was lost" "$work/err"
 done
 
@@ -201,9 +216,17 @@ for mode in silent dropping; do
     tcp=
     [ $((SECONDS - started)) -le 5 ] || fail "a $mode display over TCP took $((SECONDS - started)) s"
 done
-start_server 24 -listen tcp -ac
+# This server resets when its last client leaves, as an X server does by default: the
+# program's first question, asked before Qt connects, must not leave it alone in that moment.
+# The script's own calls wait until the program is connected, so that no reset comes of them.
+start_own_xvfb "$work" -screen 0 1024x768x24 -listen tcp -ac || fail "Xvfb did not start"
+server=$own_xvfb
 DISPLAY="127.0.0.1${DISPLAY}" "$program" 2>"$work/err" &
 pid=$!
+until tcp_connected $((6000 + ${DISPLAY#:})); do
+    kill -0 "$pid" 2>/dev/null || fail "a display over TCP that answers: $(cat "$work/err")"
+    sleep 0.01
+done
 find_window "Veltor " >/dev/null || fail "a display over TCP that answers: no game window: $(cat "$work/err")"
 kill "$pid"
 wait "$pid" 2>/dev/null

@@ -6,6 +6,11 @@ set -uo pipefail
 cd "$1" || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Both builds take the time stamp of the commit the test started on: a commit made while it
+# runs would otherwise tell them apart.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && epoch=$(git log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH=$epoch
+fi
 bash scripts/package "$work/package" >/dev/null || exit 1
 deb=$(ls "$work"/package/veltor_*.deb) || exit 1
 echo "checking $deb"

@@ -149,14 +149,21 @@ kill "$bus"
 bus=
 echo "a silent bus named by the display: the window shows, and the program says the bus does not answer"
 
-# No session bus: nothing is started for the game.
+# No session bus: nothing is started for the game. What the program starts inherits a mark in
+# its environment, so that the buses of other programs on this machine, which come and go,
+# are not counted.
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-before=$(pgrep -c -x dbus-launch; pgrep -c -x dbus-daemon)
-setsid "$program" >/dev/null 2>"$work/err" &
+mark=VELTOR_TEST_RUN=$work
+env "$mark" setsid "$program" >/dev/null 2>"$work/err" &
 pid=$!
 shows_window "no session bus"
 grep -q '^veltor:' "$work/err" && fail "no session bus: the program said $(grep '^veltor:' "$work/err")"
-after=$(pgrep -c -x dbus-launch; pgrep -c -x dbus-daemon)
-[ "$after" = "$before" ] || fail "no session bus: a bus was started for the game ($before, then $after)"
+for started in $(pgrep -x 'dbus-launch|dbus-daemon'); do
+    if tr '\0' '\n' <"/proc/$started/environ" 2>/dev/null | grep -qxF "$mark"; then
+        what=$(ps -o args= -p "$started")
+        kill "$started"
+        fail "no session bus: a bus was started for the game: $what"
+    fi
+done
 echo "no session bus: the window shows, quietly, and no bus is started for it"

@@ -97,6 +97,14 @@ expect_lost_start() {
         fail "$1: the program said: $(tail -n 1 "$work/err")"
 }
 
+# game_starts WHAT: the program (pid) shows its game window, and is then ended.
+game_starts() {
+    find_window "Veltor " >/dev/null || fail "$1: no game window: $(cat "$work/err")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    pid=
+}
+
 # The server killed at moments all through the program's start, before, during and after
 # Qt's connection set-up (where Qt once read the server's description it never got): the
 # program says the display refused it or was lost, and never ends by a signal.
@@ -194,10 +202,7 @@ kill -STOP "$server"
 pid=$!
 sleep 1
 kill -CONT "$server"
-find_window "Veltor " >/dev/null || fail "a server stopped for a second lost the game: $(cat "$work/err")"
-kill "$pid"
-wait "$pid" 2>/dev/null
-pid=
+game_starts "a server stopped for a second"
 stop_server
 echo "a stopped X server: a line within seconds; one stopped for a second: the game starts"
 
@@ -227,10 +232,7 @@ until tcp_connected $((6000 + ${DISPLAY#:})); do
     kill -0 "$pid" 2>/dev/null || fail "a display over TCP that answers: $(cat "$work/err")"
     sleep 0.01
 done
-find_window "Veltor " >/dev/null || fail "a display over TCP that answers: no game window: $(cat "$work/err")"
-kill "$pid"
-wait "$pid" 2>/dev/null
-pid=
+game_starts "a display over TCP that answers"
 stop_server
 echo "a display over TCP that answers: the game starts"
 
